@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's texts are single-byte Windows-1251. These convert them to
+// and from the Unicode forms the sources and the window system use; a
+// character with no Windows-1251 form, or a malformed sequence, becomes "?".
+std::string Utf8ToCp1251(std::string_view utf8);
+std::string Cp1251ToUtf8(std::string_view text);
+std::u16string Cp1251ToUtf16(std::string_view text);
+std::string Utf16ToCp1251(std::u16string_view utf16);

@@ -68,6 +68,14 @@ std::string Utf8ToCp1251(std::string_view utf8) {
       ++k;
       continue;
     }
+    // An overlong form (such as C0 80 for U+0000, or E0 90 90 for U+0410) is
+    // malformed too: the whole sequence stands for one unknown character.
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra]) {
+      out += '?';
+      k += extra + 1;
+      continue;
+    }
     out += CodePointToByte(cp);
     k += extra + 1;
   }

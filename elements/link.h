@@ -27,6 +27,15 @@ using LinkTarget = std::function<void(TData&, std::uint16_t)>;
 class Link {
  public:
   void Join(EventSwitch& events, LinkTarget target, std::uint16_t index);
+  // Joins the link to an element's input method or data-point getter:
+  // link.Join(events, calculator, &THIInlineCode_D99804::doCalc, 0).
+  template <class T>
+  void Join(EventSwitch& events, T& element, void (T::*method)(TData&, std::uint16_t),
+            std::uint16_t index) {
+    Join(
+        events, [&element, method](TData& d, std::uint16_t i) { (element.*method)(d, i); },
+        index);
+  }
   bool IsLinked() const { return static_cast<bool>(target_); }
   std::uint16_t Index() const { return index_; }
 

@@ -19,9 +19,10 @@ std::string ErrorBoxText(const std::string& className, const CodePlace& place,
 void ReportFault(Toolkit& toolkit, const Exception& fault);
 
 // Runs a handler at the boundary between the window system and the elements:
-// no C++ exception passes it; whatever escapes is reported.
+// whatever escapes the handler is reported. Only what Terminate throws in a
+// toolkit that cannot end the process (the in-memory one) passes it.
 template <class Handler>
-void RunGuarded(Toolkit& toolkit, Handler&& handler) noexcept;
+void RunGuarded(Toolkit& toolkit, Handler&& handler);
 
 }  // namespace tk
 

@@ -7,7 +7,7 @@
 namespace tk {
 
 template <class Handler>
-void RunGuarded(Toolkit& toolkit, Handler&& handler) noexcept {
+void RunGuarded(Toolkit& toolkit, Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
   } catch (const Exception& fault) {

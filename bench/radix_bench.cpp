@@ -1,0 +1,163 @@
+// RadixToInt and IntToRadix beside std::from_chars / std::to_chars on the
+// same values, so that one run gives the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "conversion/radix.h"
+
+namespace {
+
+// A short text: the decimal digits of 1000 random values.
+const std::vector<std::string>& ShortTexts(int base) {
+  static std::vector<std::string> texts[37];
+  std::vector<std::string>& t = texts[base];
+  if (t.empty()) {
+    std::mt19937 gen(static_cast<unsigned>(base));
+    std::uniform_int_distribution<std::int32_t> values(0, 2147483647);
+    for (int k = 0; k < 1000; ++k) t.push_back(IntToRadix(values(gen), static_cast<std::uint8_t>(base)));
+  }
+  return t;
+}
+
+void BM_RadixToInt_Short(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  const auto& texts = ShortTexts(base);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RadixToInt(texts[k], static_cast<std::uint8_t>(base)));
+    if (++k == texts.size()) k = 0;
+  }
+}
+BENCHMARK(BM_RadixToInt_Short)->Arg(10)->Arg(16);
+
+void BM_FromChars_Short(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  const auto& texts = ShortTexts(base);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    std::uint32_t value = 0;
+    const std::string& s = texts[k];
+    std::from_chars(s.data(), s.data() + s.size(), value, base);
+    benchmark::DoNotOptimize(value);
+    if (++k == texts.size()) k = 0;
+  }
+}
+BENCHMARK(BM_FromChars_Short)->Arg(10)->Arg(16);
+
+// A 255-character text of valid digits: from_chars reports it out of range
+// after about 10 digits, so the pair is shown for what it is; the second
+// reference is a wrapping multiply-add loop over all 255 characters, the
+// least work any routine that reads every position can do.
+const std::string kLong255 = [] {
+  std::string s;
+  std::mt19937 gen(255);
+  for (int k = 0; k < 255; ++k) s += static_cast<char>('0' + gen() % 10);
+  return s;
+}();
+
+void BM_RadixToInt_255(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RadixToInt(kLong255, 10));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
+}
+BENCHMARK(BM_RadixToInt_255);
+
+void BM_FromChars_255(benchmark::State& state) {
+  for (auto _ : state) {
+    std::uint32_t value = 0;
+    auto res = std::from_chars(kLong255.data(), kLong255.data() + kLong255.size(), value, 10);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(res.ptr);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
+}
+BENCHMARK(BM_FromChars_255);
+
+void BM_WrappingMulAdd_255(benchmark::State& state) {
+  for (auto _ : state) {
+    std::uint32_t value = 0;
+    const std::string& s = kLong255;
+    benchmark::DoNotOptimize(s.data());
+    for (char c : s) value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
+}
+BENCHMARK(BM_WrappingMulAdd_255);
+
+// A text whose digits raise the base: "0123...XYZ" from base 2, so the base
+// goes up 34 times; 36 characters and the same repeated to 255.
+const std::string kRising36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string kRising255 = [] {
+  std::string s;
+  while (s.size() < 255) s += kRising36[s.size() % 36];
+  return s;
+}();
+
+void BM_RadixToInt_Rising(benchmark::State& state) {
+  const std::string& text = state.range(0) == 36 ? kRising36 : kRising255;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RadixToInt(text, 2));
+  }
+}
+BENCHMARK(BM_RadixToInt_Rising)->Arg(36)->Arg(255);
+
+void BM_FromChars_Rising(benchmark::State& state) {
+  // from_chars has no raising; base 36 over the same text is the nearest
+  // standard counterpart (it stops at the 32-bit overflow).
+  const std::string& text = state.range(0) == 36 ? kRising36 : kRising255;
+  for (auto _ : state) {
+    std::uint32_t value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value, 36);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(res.ptr);
+  }
+}
+BENCHMARK(BM_FromChars_Rising)->Arg(36)->Arg(255);
+
+const std::vector<std::int32_t>& Values() {
+  static const std::vector<std::int32_t> values = [] {
+    std::vector<std::int32_t> v;
+    std::mt19937 gen(2026);
+    std::uniform_int_distribution<std::int32_t> dist(0, 2147483647);
+    for (int k = 0; k < 1000; ++k) v.push_back(dist(gen));
+    return v;
+  }();
+  return values;
+}
+
+void BM_IntToRadix(benchmark::State& state) {
+  const auto base = static_cast<std::uint8_t>(state.range(0));
+  const auto& values = Values();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    std::string text = IntToRadix(values[k], base);
+    benchmark::DoNotOptimize(text.data());
+    if (++k == values.size()) k = 0;
+  }
+}
+BENCHMARK(BM_IntToRadix)->Arg(2)->Arg(10)->Arg(36);
+
+// to_chars into a buffer and then a std::string, as IntToRadix returns one.
+void BM_ToChars(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  const auto& values = Values();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    char buffer[40];
+    auto res = std::to_chars(buffer, buffer + sizeof buffer, values[k], base);
+    std::string text(buffer, res.ptr);
+    benchmark::DoNotOptimize(text.data());
+    if (++k == values.size()) k = 0;
+  }
+}
+BENCHMARK(BM_ToChars)->Arg(2)->Arg(10)->Arg(36);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "elements/win.h"
+
+// A text label. Its platform control is made at construction, showing "Push"
+// until a caption is set. With auto-size on, its width and height follow the
+// extent of the caption in its font, plus one pixel each way.
+class THILabel : public THIWin {
+ public:
+  THILabel(ElementContext& ctx, THIWin* parent);
+
+  bool AutoSize = false;
+
+  // Shows the caption at once and re-fits the label.
+  void SetCaption(const std::string& caption);
+  void Init() override;
+
+ private:
+  void Fit();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "elements/win.h"
+
+// A panel that paints its own bevels. Its platform control is made by Init.
+class THIPanel : public THIWin {
+ public:
+  THIPanel(ElementContext& ctx, THIWin* parent);
+
+  int BevelOuter = 0;  // 0 none, 1 lowered, any other raised
+  int BevelInner = 0;
+  int BevelWidth = 0;
+  int BorderWidth = 0;
+  int BorderStyle = 0;  // 0: no window border and no sunken edge
+  std::string Caption;
+
+  void Init() override;
+};

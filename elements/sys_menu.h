@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "elements/context.h"
+#include "elements/data.h"
+#include "elements/link.h"
+
+// Takes the maximise box away from the window whose handle its data point
+// gives.
+class THISysMenu {
+ public:
+  explicit THISysMenu(ElementContext& ctx);
+
+  Link Handle;
+
+  // Reads Handle as an integer; 0 does nothing.
+  void doRemoveMaximize(TData& d, std::uint16_t index);
+
+ private:
+  ElementContext& ctx_;
+};

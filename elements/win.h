@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "elements/context.h"
+#include "elements/data.h"
+#include "elements/toolkit/toolkit.h"
+
+// The base of every visual element: it owns one platform control and holds
+// the settings that all kinds share. The scheme writes the settings, then
+// calls Init once, which applies them to the control.
+class THIWin {
+ public:
+  // Pointer value that stands for the text-insertion pointer; any other
+  // value shows the default arrow.
+  static constexpr int kTextPointer = 19;
+
+  // `parent` is null only for the main window.
+  THIWin(ElementContext& ctx, THIWin* parent, tk::ControlKind kind);
+  virtual ~THIWin();
+  THIWin(const THIWin&) = delete;
+  THIWin& operator=(const THIWin&) = delete;
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;   // 0 leaves the control's width as it is
+  int Height = 0;  // 0 leaves the control's height as it is
+  int Align = 0;   // 0: none; the control keeps its place
+  tk::Colour Color = 0;  // copied from the parent at construction
+  bool Ctl3D = false;
+  bool Transparent = false;
+  bool Visible = true;
+  bool Enabled = true;
+  int Cursor = 0;
+  tk::TFontRec Font;
+  bool ParentFont = false;
+  int TabOrder = 0;  // the tab order is the creation order whatever it says
+  std::string Hint;
+
+  // Makes the control if the kind has not made it yet and applies the
+  // settings to it.
+  virtual void Init();
+
+  // Data point: the control's handle as an integer, the control being made
+  // first if it does not exist yet.
+  void Handle(TData& out, std::uint16_t index);
+
+  // The platform control, made first if it does not exist yet.
+  tk::Control& Control();
+  bool HasControl() const { return control_ != nullptr; }
+
+ protected:
+  // Options the control is made with; kinds with options of their own
+  // replace it.
+  virtual tk::CreateOptions Options() const { return {}; }
+  // Applies the common settings in their fixed order.
+  void ApplyCommonSettings();
+
+  ElementContext& ctx_;
+  THIWin* parent_;
+
+ private:
+  tk::ControlKind kind_;
+  std::unique_ptr<tk::Control> control_;
+};

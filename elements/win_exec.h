@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "elements/context.h"
+#include "elements/data.h"
+#include "elements/link.h"
+
+// Hands a file or address to the shell's "open".
+class THIWinExec {
+ public:
+  explicit THIWinExec(ElementContext& ctx);
+
+  std::string FileName;
+  std::uint8_t ShowMode = 0;  // window show command
+
+  struct DataPoints {
+    Link FileName;
+  } Points;
+
+  // Fired with the integer 1 when the value is not an existing file.
+  Link onNoFile;
+
+  void doShellOpen(TData& d, std::uint16_t index);
+
+ private:
+  ElementContext& ctx_;
+};

@@ -49,4 +49,17 @@ TEST(TInitMan, ANewListAfterARun) {
   EXPECT_EQ(runs, 11);
 }
 
+// A fault raised by an entry leaves no half-run list behind: the next Add
+// starts a fresh list that runs.
+TEST(TInitMan, AFaultingEntryStillDestroysTheList) {
+  TInitMan man;
+  man.Add([] { throw 1; });
+  EXPECT_THROW(man.Run(), int);
+  EXPECT_FALSE(man.HasList());
+  bool ran = false;
+  man.Add([&] { ran = true; });
+  man.Run();
+  EXPECT_TRUE(ran);
+}
+
 }  // namespace

@@ -1,0 +1,25 @@
+#include "app/child_panels.h"
+
+TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
+                                   THIMultiElement& container, const tk::Rect& place)
+    : panel_(std::make_unique<THIPanel>(ctx, parent)) {
+  THIPanel& panel = *panel_;
+  panel.Left = place.left;
+  panel.Top = place.top;
+  panel.Width = place.width;
+  panel.Height = place.height;
+  panel.Color = tk::SystemColour(tk::kColorBtnFace);
+  panel.BevelOuter = 0;  // none
+  panel.BevelInner = 2;  // raised
+  panel.BevelWidth = 1;
+  panel.BorderWidth = 1;
+  panel.BorderStyle = 0;
+  panel.Init();
+  boundary_ = std::make_unique<THIEditMulti>(container, *this);
+}
+
+// The boundary goes first, then the panel.
+TSeparatorScheme::~TSeparatorScheme() {
+  boundary_.reset();
+  panel_.reset();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "elements/context.h"
+#include "elements/edit_multi.h"
+#include "elements/multi_element.h"
+#include "elements/panel.h"
+#include "elements/toolkit/toolkit.h"
+#include "elements/win.h"
+
+// A child scheme holding one separator line: a panel with a raised inner
+// bevel at a fixed rectangle of the parent window, and a boundary element
+// that passes nothing between the separator and the rest of the window.
+class TSeparatorScheme : public TChildScheme {
+ public:
+  TSeparatorScheme(ElementContext& ctx, THIWin* parent, THIMultiElement& container,
+                   const tk::Rect& place);
+  ~TSeparatorScheme() override;
+
+  THIPanel& Panel() const { return *panel_; }
+
+ private:
+  std::unique_ptr<THIPanel> panel_;
+  std::unique_ptr<THIEditMulti> boundary_;
+};
+
+// The vertical separator between the converter and the calculator.
+class TClassChildPanel_D9E2E0 : public TSeparatorScheme {
+ public:
+  TClassChildPanel_D9E2E0(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
+      : TSeparatorScheme(ctx, parent, container, {230, 5, 5, 105}) {}
+};
+
+// The horizontal separator under the converter, above the bottom buttons.
+class TClassChildPanel_D95890 : public TSeparatorScheme {
+ public:
+  TClassChildPanel_D95890(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
+      : TSeparatorScheme(ctx, parent, container, {5, 110, 225, 5}) {}
+};

@@ -1,0 +1,287 @@
+#include "app/scheme.h"
+
+#include <string>
+
+#include "app/child_panels.h"
+#include "app/web_addresses.h"
+#include "elements/cp1251.h"
+
+namespace {
+
+// The font of the main window and of every control. The character set is
+// the Cyrillic one rather than the default set: with the default set, a
+// Windows whose system locale is not Cyrillic picks a bitmap face of
+// "MS Sans Serif" that has no Cyrillic glyphs, and every Russian caption
+// would show as boxes.
+tk::TFontRec InterfaceFont() { return {"MS Sans Serif", 8, 0, 0, tk::kRussianCharset}; }
+
+// How a kind of control looks: background colour, 3D edge and pointer.
+struct ControlLook {
+  tk::Colour colour;
+  bool edge3D;
+  int cursor;
+};
+const ControlLook kEditLook{tk::SystemColour(tk::kColorWindow), true, THIWin::kTextPointer};
+const ControlLook kListLook{tk::SystemColour(tk::kColorWindow), true, 0};
+const ControlLook kFaceLook{tk::SystemColour(tk::kColorBtnFace), false, 0};
+
+constexpr int kButtonHeight = 20;
+
+// The settings that every label, edit box, list and button shares; the tab
+// order number stays 0 and transparency off.
+void WriteCommonSettings(THIWin& element, const tk::Rect& place, const ControlLook& look) {
+  element.Left = place.left;
+  element.Top = place.top;
+  element.Width = place.width;
+  element.Height = place.height;
+  element.Color = look.colour;
+  element.Ctl3D = look.edge3D;
+  element.Cursor = look.cursor;
+  element.Font = InterfaceFont();
+}
+
+// A label that sizes itself to its caption; the size written here lasts only
+// until the font is applied.
+void SetUpLabel(THILabel& label, const tk::Rect& place, const char* utf8Caption) {
+  WriteCommonSettings(label, place, kFaceLook);
+  label.AutoSize = true;
+  label.SetCaption(Utf8ToCp1251(utf8Caption));
+  label.Init();
+}
+
+void SetUpEdit(THIEdit& edit, const tk::Rect& place) {
+  WriteCommonSettings(edit, place, kEditLook);
+  edit.Init();
+}
+
+// A drop-down list filled from a text resource, one item per line; a missing
+// resource leaves the list empty.
+void SetUpBaseList(THIComboBox& list, const tk::Rect& place, tk::Toolkit& toolkit,
+                   const char* resourceName) {
+  WriteCommonSettings(list, place, kListLook);
+  list.Strings = toolkit.TextResource(resourceName).value_or(std::string());
+  list.Init();
+}
+
+// A push button, 20 pixels high, whose presses go to `target`.
+template <class T>
+void SetUpButton(THIButton& button, int left, int top, int width, const char* utf8Caption,
+                 EventSwitch& events, T& target, void (T::*method)(TData&, std::uint16_t),
+                 std::uint16_t index) {
+  WriteCommonSettings(button, {left, top, width, kButtonHeight}, kFaceLook);
+  button.SetCaption(Utf8ToCp1251(utf8Caption));
+  button.onClick.Join(events, target, method, index);
+  button.Init();
+}
+
+}  // namespace
+
+TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit)
+    : context_{toolkit, events_, initMan_} {
+  // The main window is made and fully set up first.
+  mainForm_ = std::make_unique<THIMainForm>(context_);
+  THIMainForm& form = *mainForm_;
+  form.Left = 20;
+  form.Top = 105;
+  form.Width = 420;
+  form.Height = 170;
+  form.SetBorderStyle(1);
+  form.Color = tk::SystemColour(tk::kColorBtnFace);
+  form.SetCaption(Utf8ToCp1251("Ольтеро"));
+  form.SetIcon("ICON0");
+  form.Opacity = 255;
+  form.Font = InterfaceFont();
+  form.Init();
+
+  CreateElements();
+  SetUpElements();
+  form.EnableTabNavigation();
+}
+
+void TClassMainForm_D862FC::CreateElements() {
+  // Labels and buttons make their platform controls here, so every button
+  // takes a lower creation number, and an earlier place in the tab order,
+  // than every edit box and list.
+  THIWin* window = mainForm_.get();
+  resultRule_ = std::make_unique<THILabel>(context_, window);
+  numberBox_ = std::make_unique<THIEdit>(context_, window);
+  numberLabel_ = std::make_unique<THILabel>(context_, window);
+  sourceLabel_ = std::make_unique<THILabel>(context_, window);
+  sourceBaseList_ = std::make_unique<THIComboBox>(context_, window);
+  targetLabel_ = std::make_unique<THILabel>(context_, window);
+  targetBaseList_ = std::make_unique<THIComboBox>(context_, window);
+  resultButton_ = std::make_unique<THIButton>(context_, window);
+  convertedBox_ = std::make_unique<THIEdit>(context_, window);
+  sysMenu_ = std::make_unique<THISysMenu>(context_);
+  toNumber_ = std::make_unique<THIAnyTen>();
+  toDigits_ = std::make_unique<THIAnyTen>();
+  aboutButton_ = std::make_unique<THIButton>(context_, window);
+  siteButton_ = std::make_unique<THIButton>(context_, window);
+  advertButton_ = std::make_unique<THIButton>(context_, window);
+  aboutBox_ = std::make_unique<THIMessage>(context_, *window);
+  siteOpener_ = std::make_unique<THIWinExec>(context_);
+  advertOpener_ = std::make_unique<THIInlineCode_D7B6D4>(context_.toolkit);
+  operand1Box_ = std::make_unique<THIEdit>(context_, window);
+  operand2Box_ = std::make_unique<THIEdit>(context_, window);
+  addButton_ = std::make_unique<THIButton>(context_, window);
+  subtractButton_ = std::make_unique<THIButton>(context_, window);
+  divideButton_ = std::make_unique<THIButton>(context_, window);
+  multiplyButton_ = std::make_unique<THIButton>(context_, window);
+  verticalSeparator_ = std::make_unique<THIMultiElement>(context_, window);
+  calcResultBox_ = std::make_unique<THIEdit>(context_, window);
+  horizontalSeparator_ = std::make_unique<THIMultiElement>(context_, window);
+  copyToOperand1Button_ = std::make_unique<THIButton>(context_, window);
+  copyToOperand2Button_ = std::make_unique<THIButton>(context_, window);
+  resultReader_ = std::make_unique<THIGetData>();
+  copierToOperand1_ = std::make_unique<THIDoData>();
+  copierToOperand2_ = std::make_unique<THIDoData>();
+  operand1BaseList_ = std::make_unique<THIComboBox>(context_, window);
+  operand2BaseList_ = std::make_unique<THIComboBox>(context_, window);
+  resultBaseList_ = std::make_unique<THIComboBox>(context_, window);
+  calculator_ = std::make_unique<THIInlineCode_D99804>();
+  operationSelector_ = std::make_unique<THIChanelToIndex>();
+}
+
+void TClassMainForm_D862FC::SetUpElements() {
+  EventSwitch& events = events_;
+  tk::Toolkit& toolkit = context_.toolkit;
+
+  // 38: the four operation buttons come in on inputs 0 to 3.
+  operationSelector_->Count = 4;
+  operationSelector_->onIndex.Join(events, *calculator_, &THIInlineCode_D99804::doCalc, 0);
+
+  // 37
+  THIInlineCode_D99804& calculator = *calculator_;
+  calculator.Number1.Join(events, *operand1Box_, &THIEdit::Text, 0);
+  calculator.Number2.Join(events, *operand2Box_, &THIEdit::Text, 0);
+  calculator.Base1.Join(events, *operand1BaseList_, &THIComboBox::String, 2);
+  calculator.Base2.Join(events, *operand2BaseList_, &THIComboBox::String, 2);
+  calculator.ResultBase.Join(events, *resultBaseList_, &THIComboBox::String, 2);
+  calculator.onResult.Join(events, *calcResultBox_, &THIEdit::doText, 0);
+
+  // 36 to 34
+  SetUpBaseList(*resultBaseList_, {355, 95, 50, 21}, toolkit, "Str1");
+  SetUpBaseList(*operand2BaseList_, {355, 60, 50, 21}, toolkit, "Str2");
+  SetUpBaseList(*operand1BaseList_, {355, 10, 50, 21}, toolkit, "Str3");
+
+  // 33 and 32: each ">" copies the result box's text into its operand box.
+  copierToOperand2_->Data.Join(events, *resultReader_, &THIGetData::Output, 1);
+  copierToOperand2_->onData.Join(events, *operand2Box_, &THIEdit::doText, 0);
+  copierToOperand1_->Data.Join(events, *resultReader_, &THIGetData::Output, 0);
+  copierToOperand1_->onData.Join(events, *operand1Box_, &THIEdit::doText, 0);
+
+  // 31
+  resultReader_->Count = 2;
+  resultReader_->Data.Join(events, *calcResultBox_, &THIEdit::Text, 0);
+
+  // 30 and 29
+  SetUpButton(*copyToOperand2Button_, 240, 60, 20, ">", events, *copierToOperand2_,
+              &THIDoData::doData, 0);
+  SetUpButton(*copyToOperand1Button_, 240, 10, 20, ">", events, *copierToOperand1_,
+              &THIDoData::doData, 0);
+
+  // 28: building the child scheme places its panel on the main window.
+  horizontalSeparator_->DeferredCreation = false;
+  horizontalSeparator_->OuterEvents = 0;
+  horizontalSeparator_->OuterPoints = 0;
+  horizontalSeparator_->SetChildScheme<TClassChildPanel_D95890>();
+
+  // 27
+  SetUpEdit(*calcResultBox_, {260, 95, 95, 20});
+
+  // 26
+  verticalSeparator_->DeferredCreation = false;
+  verticalSeparator_->OuterEvents = 0;
+  verticalSeparator_->OuterPoints = 0;
+  verticalSeparator_->SetChildScheme<TClassChildPanel_D9E2E0>();
+
+  // 25 to 22: the button's place among them is the operation index.
+  THIChanelToIndex& selector = *operationSelector_;
+  const auto toSelector = &THIChanelToIndex::doChannel;
+  SetUpButton(*multiplyButton_, 335, 35, 20, "*", events, selector, toSelector, 3);
+  SetUpButton(*divideButton_, 310, 35, 20, "/", events, selector, toSelector, 2);
+  SetUpButton(*subtractButton_, 285, 35, 20, "-", events, selector, toSelector, 1);
+  SetUpButton(*addButton_, 260, 35, 20, "+", events, selector, toSelector, 0);
+
+  // 21 and 20
+  SetUpEdit(*operand2Box_, {260, 60, 95, 20});
+  SetUpEdit(*operand1Box_, {260, 10, 95, 20});
+
+  // 19 has no settings. 18:
+  siteOpener_->FileName = std::string(kSiteAddress);
+  siteOpener_->ShowMode = tk::kSwShowNormal;
+
+  // 17: the About text is read once, now; a missing resource gives an empty
+  // message.
+  THIMessage& about = *aboutBox_;
+  about.Message = toolkit.TextResource("Str4").value_or(std::string());
+  about.Caption = Utf8ToCp1251("О программе");
+  about.Buttons = 0;        // OK
+  about.Icon = 4;           // information
+  about.DefaultButton = 0;  // the first button
+
+  // 16 to 14
+  SetUpButton(*advertButton_, 105, 120, 120, "Посмотреть рекламу", events, *advertOpener_,
+              &THIInlineCode_D7B6D4::doAdvert, 0);
+  SetUpButton(*siteButton_, 40, 120, 60, "На сайт", events, *siteOpener_,
+              &THIWinExec::doShellOpen, 0);
+  SetUpButton(*aboutButton_, 5, 120, 30, "О...", events, about, &THIMessage::doMessage, 0);
+
+  // 13: number to digits; its Number point stays unlinked, so it takes the
+  // integer that comes with doConvert.
+  toDigits_->Mode = 1;
+  toDigits_->DefaultBase = 2;
+  toDigits_->Base.Join(events, *targetBaseList_, &THIComboBox::String, 2);
+  toDigits_->onResult.Join(events, *convertedBox_, &THIEdit::doText, 0);
+
+  // 12: digits to number.
+  toNumber_->Mode = 0;
+  toNumber_->DefaultBase = 2;
+  toNumber_->Number.Join(events, *numberBox_, &THIEdit::Text, 0);
+  toNumber_->Base.Join(events, *sourceBaseList_, &THIComboBox::String, 2);
+  toNumber_->onResult.Join(events, *toDigits_, &THIAnyTen::doConvert, 0);
+
+  // 11
+  sysMenu_->Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
+
+  // 10 to 3: the converter, from the bottom of the panel to the top.
+  SetUpEdit(*convertedBox_, {105, 85, 120, 20});
+  SetUpButton(*resultButton_, 35, 85, 65, "Результат", events, *toNumber_,
+              &THIAnyTen::doConvert, 0);
+  SetUpBaseList(*targetBaseList_, {105, 60, 120, 21}, toolkit, "Str5");
+  SetUpLabel(*targetLabel_, {45, 65, 55, 15}, "в систему");
+  SetUpBaseList(*sourceBaseList_, {105, 35, 120, 21}, toolkit, "Str6");
+  SetUpLabel(*sourceLabel_, {35, 40, 64, 15}, "из системы");
+  SetUpLabel(*numberLabel_, {10, 15, 91, 15}, "Перевести число");
+  SetUpEdit(*numberBox_, {105, 10, 120, 20});
+
+  // The start of the run takes the maximise box away.
+  mainForm_->onStart.Join(events, *sysMenu_, &THISysMenu::doRemoveMaximize, 2);
+
+  // 2: sixteen low lines drawn between operand 2 and the result.
+  SetUpLabel(*resultRule_, {260, 75, 100, 17}, "________________");
+}
+
+namespace {
+
+template <class... Element>
+void DestroyInOrder(std::unique_ptr<Element>&... elements) {
+  (elements.reset(), ...);
+}
+
+}  // namespace
+
+TClassMainForm_D862FC::~TClassMainForm_D862FC() {
+  DestroyInOrder(resultRule_, numberBox_, numberLabel_, sourceLabel_, sourceBaseList_,
+                 targetLabel_, targetBaseList_, resultButton_, convertedBox_, sysMenu_,
+                 toNumber_, toDigits_, aboutButton_, siteButton_, advertButton_, aboutBox_,
+                 siteOpener_, advertOpener_, operand1Box_, operand2Box_, addButton_,
+                 subtractButton_, divideButton_, multiplyButton_, verticalSeparator_,
+                 calcResultBox_, horizontalSeparator_, copyToOperand1Button_,
+                 copyToOperand2Button_, resultReader_, copierToOperand1_, copierToOperand2_,
+                 operand1BaseList_, operand2BaseList_, resultBaseList_, calculator_,
+                 operationSelector_);
+  mainForm_.reset();
+}
+
+void TClassMainForm_D862FC::Start() { mainForm_->Start(); }

@@ -1,0 +1,3 @@
+#include "app/web_addresses.h"
+
+const std::string_view kSiteAddress = OLTERO_SITE_ADDRESS;

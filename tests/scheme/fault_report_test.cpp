@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "elements/button.h"
+#include "elements/toolkit/fault.h"
+#include "tests/scheme/element_fixture.h"
+
+namespace {
+
+TEST(ErrorBoxText, FillsClassModuleOffsetAndMessage) {
+  struct Case {
+    std::string path;
+    std::uintptr_t offset;
+    std::string message;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"C:\\oltero\\oltero.exe", 0x1A2B4, "Division by zero",
+       "Exception Exception in module C:\\oltero\\oltero.exe at 0001A2B4.\nDivision by zero"},
+      {"C:\\oltero\\oltero.exe", 0, "Integer overflow",
+       "Exception Exception in module C:\\oltero\\oltero.exe at 00000000.\nInteger overflow"},
+      {"D:\\x.exe", 0xdeadbeef, "", "Exception Exception in module D:\\x.exe at DEADBEEF.\n"},
+      {"C:\\Program Files\\a b.exe", 0xabc, "Range check error",
+       "Exception Exception in module C:\\Program Files\\a b.exe at 00000ABC.\nRange check error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(tk::ErrorBoxText("Exception", {c.path, c.offset}, c.message), c.text);
+  }
+}
+
+struct FaultReport : ElementFixture {
+  const void* const kAddress = reinterpret_cast<const void*>(0x401234);
+};
+
+TEST_F(FaultReport, OneBoxWithoutOwnerOrCaptionThenExitCode1) {
+  toolkit.codePlace = {"C:\\oltero\\oltero.exe", 0x234};
+  try {
+    tk::ReportFault(toolkit, Exception("Stack overflow", kAddress));
+    FAIL() << "the process goes on";
+  } catch (const tk::MemoryToolkit::Terminated& end) {
+    EXPECT_EQ(end.code, 1);
+  }
+  ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+  const auto& box = toolkit.messageBoxes[0];
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_FALSE(box.caption.has_value());
+  EXPECT_EQ(box.flags, tk::kMbTaskModal | tk::kMbIconError);
+  EXPECT_EQ(box.text,
+            "Exception Exception in module C:\\oltero\\oltero.exe at 00000234.\nStack overflow");
+  EXPECT_EQ(toolkit.locatedAddresses, std::vector<const void*>{kAddress});
+}
+
+TEST_F(FaultReport, ARecoverableFaultIsReportedAndTheProgramGoesOn) {
+  EXPECT_NO_THROW(tk::ReportFault(toolkit, Exception("Division by zero", kAddress, true)));
+  ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+  EXPECT_NE(toolkit.messageBoxes[0].text.find("\nDivision by zero"), std::string::npos);
+}
+
+TEST_F(FaultReport, AFaultWithoutAddressLeavesThePlaceToTheBackend) {
+  EXPECT_THROW(tk::ReportFault(toolkit, Exception("Out of memory")), tk::MemoryToolkit::Terminated);
+  EXPECT_EQ(toolkit.locatedAddresses, std::vector<const void*>{nullptr});
+}
+
+// A press whose handler throws: what the box says, and whether the process ends.
+TEST_F(FaultReport, AFaultEscapingAClickIsReportedOnce) {
+  struct Case {
+    const char* what;
+    std::function<void()> raise;
+    std::string message;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"recoverable", [] { throw Exception("Division by zero", nullptr, true); },
+       "Division by zero", false},
+      {"fatal", [] { throw Exception("Integer overflow"); }, "Integer overflow", true},
+      {"standard exception", [] { throw std::runtime_error("Range check error"); },
+       "Range check error", true},
+      {"foreign object", [] { throw 42; }, "External exception", true},
+  };
+  THIButton button(ctx, &form);
+  button.Init();
+  events.TurnOn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    toolkit.messageBoxes.clear();
+    button.onClick.Join(events, [&c](TData&, std::uint16_t) { c.raise(); }, 0);
+    bool ended = false;
+    try {
+      toolkit.Click(button.Control());
+    } catch (const tk::MemoryToolkit::Terminated& end) {
+      ended = true;
+      EXPECT_EQ(end.code, 1);
+    }
+    EXPECT_EQ(ended, c.ends);
+    ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+    const std::string& text = toolkit.messageBoxes[0].text;
+    EXPECT_EQ(text.substr(text.find('\n') + 1), c.message);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/main_block.h"
+#include "elements/cp1251.h"
+#include "elements/toolkit/memory/memory_toolkit.h"
+#include "tests/scheme/scheme_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct ParameterCase {
+  std::string commandLine;
+  std::string firstParameter;
+};
+
+const ParameterCase kParameterCases[] = {
+    {"oltero.exe", ""},
+    {"", ""},
+    {"oltero.exe   ", ""},
+    {"oltero.exe /IH", "/IH"},
+    {"oltero.exe second /ih", "second"},
+    {"oltero.exe /ih", "/ih"},
+    {"  oltero.exe /ih", "/ih"},
+    {"\"C:\\Program Files\\Oltero\\oltero.exe\" /ih", "/ih"},
+    {"oltero.exe \"/ih\"", "/ih"},
+    {"oltero.exe /ih more", "/ih"},
+    {"oltero.exe \"\" /ih", "/ih"},
+    {"oltero.exe \"\"\"\" /ih", "/ih"},
+    {"oltero.exe \"\"/ih", "/ih"},
+    {"oltero.exe /ih\"", "/ih\""},
+    {"oltero.exe /ih\" more", "/ih\" more"},
+    {"oltero.exe \"/ih more", "\"/ih more"},
+    {"oltero.exe \"", "\""},
+    {"oltero.exe \"a \"b\" c\"", "a \"b\" c"},
+    {"oltero.exe\t/ih\tmore", "/ih"},
+    {"oltero.exe\x01\x1f/ih\x02more", "/ih"},
+    {"oltero.exe\r\n/ih", "/ih"},
+    {"oltero.exe \xCF\xF0\xE8\xE2\xE5\xF2", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+    {"oltero.exe \xA0/ih", "\xA0/ih"},
+    {"oltero.exe /ih\xFF", "/ih\xFF"},
+    {"oltero.exe /ih\0 more"s, "/ih"},
+    {"oltero.exe\0 /ih"s, ""},
+};
+
+TEST(FirstParameter, EdgeCases) {
+  for (const ParameterCase& c : kParameterCases) {
+    EXPECT_EQ(FirstParameter(c.commandLine), c.firstParameter)
+        << "command line [" << c.commandLine << "]";
+  }
+}
+
+// Counts the main windows made, so that a run that makes none shows.
+class WindowCountingToolkit : public tk::MemoryToolkit {
+ public:
+  int mainWindowsMade = 0;
+  int controlsMade = 0;
+
+  std::unique_ptr<tk::Control> CreateMainWindow() override {
+    ++mainWindowsMade;
+    return MemoryToolkit::CreateMainWindow();
+  }
+  std::unique_ptr<tk::Control> CreateControl(tk::ControlKind kind, tk::Control& parent,
+                                             const tk::CreateOptions& options) override {
+    ++controlsMade;
+    return MemoryToolkit::CreateControl(kind, parent, options);
+  }
+};
+
+struct RunCase {
+  std::string commandLine;
+  bool infoBoxOnly;
+};
+
+const RunCase kRuns[] = {
+    {"oltero.exe", false},
+    {"oltero.exe /IH", false},
+    {"oltero.exe second /ih", false},
+    {"oltero.exe /ih\"", false},
+    {"oltero.exe /ih", true},
+    {"oltero.exe \"/ih\"", true},
+    {"oltero.exe /ih more", true},
+    {"oltero.exe \"\" /ih", true},
+};
+
+TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {
+  for (const RunCase& c : kRuns) {
+    SCOPED_TRACE(c.commandLine);
+    WindowCountingToolkit toolkit;
+    // A normal run ends when the user closes the window.
+    toolkit.Post([&toolkit] { toolkit.Close(); });
+
+    EXPECT_EQ(RunProgram(toolkit, c.commandLine), 0);
+
+    if (c.infoBoxOnly) {
+      ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+      const tk::MemoryToolkit::MessageBoxCall& box = toolkit.messageBoxes[0];
+      EXPECT_EQ(box.owner, nullptr);
+      EXPECT_EQ(box.text, Utf8ToCp1251("Сделано в HiAsm."));
+      EXPECT_EQ(box.caption, "HiAsm Info");
+      EXPECT_EQ(box.flags, tk::kMbOk);
+      EXPECT_EQ(toolkit.mainWindowsMade, 0);
+      EXPECT_EQ(toolkit.controlsMade, 0);
+      EXPECT_FALSE(toolkit.applicationShown);
+    } else {
+      EXPECT_TRUE(toolkit.messageBoxes.empty());
+      EXPECT_EQ(toolkit.mainWindowsMade, 1);
+      EXPECT_TRUE(toolkit.applicationShown);
+      EXPECT_TRUE(toolkit.quitPosted);
+      EXPECT_TRUE(toolkit.Controls().empty()) << "the scheme is destroyed before the return";
+    }
+  }
+}
+
+TEST(RunProgram, TheSchemeAnswersPressesWhileTheLoopRuns) {
+  tk::MemoryToolkit toolkit;
+  for (const char* name : {"Str1", "Str2", "Str3", "Str5", "Str6"}) {
+    toolkit.textResources[name] = BaseListText();
+  }
+  std::string shown;
+  toolkit.Post([&] {
+    toolkit.Type(*toolkit.FindAt(tk::ControlKind::Edit, 105, 10), "FF");
+    toolkit.SelectItem(*toolkit.FindAt(tk::ControlKind::ComboBox, 105, 35), 14);  // base 16
+    toolkit.Click(*toolkit.Find(tk::ControlKind::Button, Utf8ToCp1251("Результат")));
+    shown = toolkit.FindAt(tk::ControlKind::Edit, 105, 85)->Text();
+  });
+  toolkit.Post([&toolkit] { toolkit.Close(); });
+
+  EXPECT_EQ(RunProgram(toolkit, "oltero.exe"), 0);
+  EXPECT_EQ(shown, "11111111");
+}
+
+}  // namespace

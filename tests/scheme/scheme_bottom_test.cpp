@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/advert.h"
+#include "tests/scheme/scheme_fixture.h"
+
+namespace {
+
+TEST_F(StartedScheme, AboutButtonShowsTheAboutTextOwnedByTheMainWindow) {
+  toolkit.Click(AboutButton());
+  ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+  const tk::MemoryToolkit::MessageBoxCall& box = toolkit.messageBoxes[0];
+  EXPECT_EQ(box.owner, &scheme->MainForm().Control());
+  EXPECT_EQ(box.caption, Utf8ToCp1251("О программе"));
+  EXPECT_EQ(box.flags, tk::kMbOk | tk::kMbIconInformation);
+  EXPECT_EQ(box.flags, 64u);
+  EXPECT_EQ(box.text, AboutText());
+  EXPECT_TRUE(toolkit.shellOpens.empty());
+}
+
+class SchemeWithoutAboutText : public SchemeFixture {
+ protected:
+  SchemeWithoutAboutText() {
+    toolkit.textResources.erase("Str4");
+    BuildAndStart();
+  }
+};
+
+TEST_F(SchemeWithoutAboutText, AboutBoxIsEmptyButKeepsItsTitle) {
+  toolkit.Click(AboutButton());
+  ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+  EXPECT_EQ(toolkit.messageBoxes[0].text, "");
+  EXPECT_EQ(toolkit.messageBoxes[0].caption, Utf8ToCp1251("О программе"));
+}
+
+// The About text is read while the scheme is built, not at the press.
+TEST_F(StartedScheme, AboutTextIsTheOneReadAtStartUp) {
+  toolkit.textResources["Str4"] = "changed";
+  toolkit.Click(AboutButton());
+  ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+  EXPECT_EQ(toolkit.messageBoxes[0].text, AboutText());
+}
+
+TEST_F(StartedScheme, SiteButtonOpensTheSiteAddressAsItIs) {
+  toolkit.Click(SiteButton());
+  ASSERT_EQ(toolkit.shellOpens.size(), 1u);
+  EXPECT_EQ(toolkit.shellOpens[0].file, std::string(kSiteAddress));
+  EXPECT_EQ(toolkit.shellOpens[0].showCommand, tk::kSwShowNormal);
+  EXPECT_TRUE(toolkit.messageBoxes.empty());
+}
+
+struct AdvertClockCase {
+  tk::TimeOfDay clock;
+  int page;
+};
+
+const AdvertClockCase kAdvertClock[] = {
+    {{0, 0, 0, 0}, 0},    {{0, 0, 0, 1}, 3},     {{0, 0, 0, 2}, 6},
+    {{0, 0, 1, 0}, 38},   {{12, 0, 0, 0}, 37},   {{23, 59, 59, 999}, 72},
+};
+
+TEST_F(StartedScheme, AdvertButtonOpensThePageOfTheTimeOfDay) {
+  for (const AdvertClockCase& c : kAdvertClock) {
+    toolkit.shellOpens.clear();
+    toolkit.clock = c.clock;
+    toolkit.Click(AdvertButton());
+    SCOPED_TRACE(std::to_string(c.clock.hour) + ":" + std::to_string(c.clock.minute) + ":" +
+                 std::to_string(c.clock.second) + "." + std::to_string(c.clock.millisecond));
+    ASSERT_EQ(toolkit.shellOpens.size(), 1u);
+    EXPECT_EQ(toolkit.shellOpens[0].file,
+              std::string(kSiteAddress) + "adv/adv-" + std::to_string(c.page) + ".html");
+    EXPECT_EQ(toolkit.shellOpens[0].showCommand, tk::kSwShowNormal);
+  }
+}
+
+TEST_F(StartedScheme, TwoAdvertPressesAtTheSameTimeOpenTheSamePage) {
+  toolkit.clock = {9, 41, 7, 123};
+  toolkit.Click(AdvertButton());
+  toolkit.Click(AdvertButton());
+  ASSERT_EQ(toolkit.shellOpens.size(), 2u);
+  EXPECT_EQ(toolkit.shellOpens[0].file, toolkit.shellOpens[1].file);
+}
+
+struct SeparatorCase {
+  tk::Rect place;
+};
+
+const SeparatorCase kSeparators[] = {
+    {{230, 5, 5, 105}},  // vertical, between converter and calculator
+    {{5, 110, 225, 5}},  // horizontal, above the bottom buttons
+};
+
+TEST_F(StartedScheme, SeparatorsAreRaisedPanelsAtTheirPlaces) {
+  for (const SeparatorCase& c : kSeparators) {
+    SCOPED_TRACE(std::to_string(c.place.left) + "," + std::to_string(c.place.top));
+    const tk::MemoryControl& panel = At(tk::ControlKind::Panel, c.place.left, c.place.top);
+    EXPECT_EQ(panel.bounds.width, c.place.width);
+    EXPECT_EQ(panel.bounds.height, c.place.height);
+    EXPECT_EQ(panel.parent, &Window());
+    EXPECT_EQ(panel.colour, tk::SystemColour(tk::kColorBtnFace));
+    EXPECT_EQ(panel.text, "");
+    EXPECT_EQ(panel.panelLook.bevelOuter, 0);
+    EXPECT_EQ(panel.panelLook.bevelInner, 2);
+    EXPECT_EQ(panel.panelLook.bevelWidth, 1);
+    EXPECT_EQ(panel.panelLook.borderWidth, 1);
+    EXPECT_EQ(panel.panelLook.borderStyle, 0);
+    EXPECT_FALSE(panel.IsTabStop());
+  }
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ COLORREF ToColorRef(Colour colour) {
 LONG_PTR Style(HWND window, int which) { return GetWindowLongPtrW(window, which); }
 
 // Writes a style only when it changes: writing the extended style makes
-// Windows recompute some of its bits.
+// Windows recompute WS_EX_WINDOWEDGE.
 void ChangeStyle(HWND window, int which, LONG_PTR style) {
   if (Style(window, which) != style) SetWindowLongPtrW(window, which, style);
 }
@@ -375,6 +375,7 @@ void MainWindow::SetBorderStyle(int style) {
   ChangeStyle(Hwnd(), GWL_STYLE,
               (Style(Hwnd(), GWL_STYLE) & ~kFrameBits) | WS_CAPTION | WS_MINIMIZEBOX |
                   WS_MAXIMIZEBOX);
+  // Windows sets WS_EX_WINDOWEDGE again on every window with a caption.
   ChangeStyle(Hwnd(), GWL_EXSTYLE, Style(Hwnd(), GWL_EXSTYLE) & ~kExFrameBits);
   RecomputeFrame(Hwnd());
 }

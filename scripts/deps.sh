@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs with apt-get what building, testing and running the program need
+# and this Debian machine lacks; when everything is there it does nothing.
+set -euo pipefail
+
+packages=(
+  # native build and tests
+  cmake make g++ libgtest-dev googletest libbenchmark-dev
+  # the Windows build
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  # running it: wine, its fonts and the X libraries it draws with
+  wine wine64 fonts-wine libxrender1 libxrandr2 libxcursor1 libxi6
+  libxcomposite1 libxinerama1
+  # a virtual display, driving windows and screenshots
+  xvfb xauth xdotool imagemagick x11-apps
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"

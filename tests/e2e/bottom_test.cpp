@@ -1,0 +1,115 @@
+// The three buttons along the bottom: the About box, and the addresses that
+// the site and advertising buttons hand to the shell, caught by the stand-in
+// browser of the wrapper script (nothing reaches the network).
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/oltero_app.h"
+
+namespace e2e {
+namespace {
+
+using namespace places;
+
+std::wstring AboutText() {
+  const std::wstring lines[] = {
+      L"Программа: Ольтеро",
+      L"Версия: 1.1",
+      L"",
+      L"Полностью оформлено: 23.06.2009 г",
+      L"Интерфейс: русский",
+      L"",
+      L"Сайт разработчиков: " OLTERO_SITE_ADDRESS,
+      L"Страница программы: " OLTERO_PROGRAM_PAGE,
+      L"Электронная почта: " OLTERO_EMAIL,
+      std::wstring(92, L'-'),
+      L"Уважаемые пользователи! Если вы желаете помочь разработчикам Ксантор, то нажмите кнопку "
+      L"\"Посмотреть рекламу\". Спасибо!",
+  };
+  std::wstring text = lines[0];
+  for (size_t i = 1; i < std::size(lines); ++i) text += L"\r\n" + lines[i];
+  return text;
+}
+
+using BottomButtons = OlteroTest;
+
+TEST_F(BottomButtons, AboutShowsTheInformationBoxOwnedByTheWindow) {
+  app().Click(kAbout);
+  const HWND box = app().WaitForMessageBox();
+  ASSERT_NE(box, nullptr) << "no About box";
+  EXPECT_TRUE(Bitmap::Of(box).SaveBmp(ArtifactPath(L"about-box")));
+  const MessageBoxView view = ReadMessageBox(box);
+  EXPECT_EQ(view.caption, L"О программе");
+  EXPECT_EQ(view.text, AboutText());
+  EXPECT_EQ(GetWindow(box, GW_OWNER), app().Window());
+  ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
+  EXPECT_EQ(IdentifyIcon(view.icon), IDI_INFORMATION) << "the box's icon is not the information icon";
+  EXPECT_EQ(view.buttonCount, 1);
+  EXPECT_EQ(TextOf(view.okButton), L"OK");
+  app().input().Activate(box);
+  app().input().Key(VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "Enter did not close the box";
+}
+
+TEST_F(BottomButtons, EveryWayOfClosingTheAboutBoxLeavesTheProgramRunning) {
+  const struct {
+    const char* way;
+    void (*close)(const Input&, const MessageBoxView&);
+  } ways[] = {
+      {"Enter", [](const Input& in, const MessageBoxView&) { in.Key(VK_RETURN); }},
+      {"Esc", [](const Input& in, const MessageBoxView&) { in.Key(VK_ESCAPE); }},
+      {"Space", [](const Input& in, const MessageBoxView&) { in.Key(VK_SPACE); }},
+      {"a click on OK", [](const Input& in, const MessageBoxView& box) { in.ClickCentre(box.okButton); }},
+      {"a click on the close box",
+       [](const Input& in, const MessageBoxView& box) {
+         const auto close = CaptionPart(box.box, HTCLOSE);
+         ASSERT_TRUE(close) << "the box has no close box";
+         in.Click(*close);
+       }},
+  };
+  int round = 0;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    app().Click(kAbout);
+    const HWND box = app().WaitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no About box";
+    app().input().Activate(box);
+    way.close(app().input(), ReadMessageBox(box));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box is still open";
+    app().Enter(kNumberBox, std::to_wstring(++round));
+    EXPECT_TRUE(app().process().Running());
+  }
+}
+
+// Presses the button and gives the line the stand-in browser was started
+// with; empty if none arrives.
+std::string AddressOpenedBy(Oltero& app, Place button) {
+  const size_t before = BrowserLines().size();
+  app.Click(button);
+  std::vector<std::string> lines;
+  if (!WaitUntil([&] { return (lines = BrowserLines()).size() > before; })) return {};
+  return lines.back();
+}
+
+TEST_F(BottomButtons, TheSiteButtonOpensTheSiteAddress) {
+  EXPECT_EQ(AddressOpenedBy(app(), kSite), OLTERO_SITE_ADDRESS);
+}
+
+TEST_F(BottomButtons, TheAdvertisingButtonOpensAPageNumbered0To99) {
+  const std::string head = std::string(OLTERO_SITE_ADDRESS) + "adv/adv-";
+  const std::string tail = ".html";
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE("press " + std::to_string(press));
+    const std::string address = AddressOpenedBy(app(), kAdvert);
+    ASSERT_GT(address.size(), head.size() + tail.size()) << testing::PrintToString(address);
+    EXPECT_EQ(address.substr(0, head.size()), head);
+    EXPECT_EQ(address.substr(address.size() - tail.size()), tail);
+    const std::string number = address.substr(head.size(), address.size() - head.size() - tail.size());
+    EXPECT_TRUE(number.size() <= 2 && number.find_first_not_of("0123456789") == std::string::npos &&
+                (number.size() == 1 || number[0] != '0'))
+        << "page number " << testing::PrintToString(number);
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,208 @@
+// The controls as the user first meets them: what they show at start, the
+// base lists, the labels' sizes, and moving the focus with Tab and the mouse.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/oltero_app.h"
+
+namespace e2e {
+namespace {
+
+using namespace places;
+
+constexpr Place kEditBoxes[] = {kNumberBox, kResultBox, kOperand1Box, kOperand2Box, kSumBox};
+constexpr Place kLists[] = {kFromList, kToList, kOperand1List, kOperand2List, kSumList};
+
+std::string Where(Place p) { return "at " + std::to_string(p.left) + "," + std::to_string(p.top); }
+
+std::wstring ItemText(HWND list, int index) {
+  std::wstring text(SendMessageW(list, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+  text.resize(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
+  return text;
+}
+
+using Controls = OlteroTest;
+
+TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
+  const struct {
+    Place place;
+    int width, height;
+    const wchar_t* caption;  // null for the boxes and lists
+  } controls[] = {
+      {kNumberBox, 120, 20, nullptr},     {kFromList, 120, 21, nullptr},     {kToList, 120, 21, nullptr},
+      {kResultButton, 65, 20, L"Результат"}, {kResultBox, 120, 20, nullptr},
+      {kOperand1Box, 95, 20, nullptr},    {kOperand1List, 50, 21, nullptr},  {kPlus, 20, 20, L"+"},
+      {kMinus, 20, 20, L"-"},             {kDivide, 20, 20, L"/"},           {kTimes, 20, 20, L"*"},
+      {kOperand2Box, 95, 20, nullptr},    {kOperand2List, 50, 21, nullptr},  {kSumBox, 95, 20, nullptr},
+      {kSumList, 50, 21, nullptr},        {kCopyTo1, 20, 20, L">"},          {kCopyTo2, 20, 20, L">"},
+      {kAbout, 30, 20, L"О..."},          {kSite, 60, 20, L"На сайт"},       {kAdvert, 120, 20, L"Посмотреть рекламу"},
+      {{230, 5}, 5, 105, L""},            {{5, 110}, 225, 5, L""},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(Where(c.place));
+    HWND control = At(c.place);
+    if (!control) continue;
+    const RECT rect = PlaceOf(control);
+    EXPECT_EQ(rect.right - rect.left, c.width);
+    EXPECT_EQ(rect.bottom - rect.top, c.height);
+    if (c.caption) {
+      EXPECT_EQ(TextOf(control), c.caption);
+    }
+  }
+}
+
+TEST_F(Controls, StartWithEmptyBoxesListsAt2AndTheFocusOnResult) {
+  for (Place box : kEditBoxes) EXPECT_EQ(TextOf(At(box)), L"") << Where(box);
+  for (Place list : kLists) EXPECT_EQ(app().Shown(list), L"2") << Where(list);
+  EXPECT_EQ(app().input().Focus(), At(kResultButton));
+  EXPECT_EQ(TextOf(At(kResultButton)), L"Результат");
+}
+
+TEST_F(Controls, EveryBaseListHoldsTheBases2To36InOrder) {
+  for (Place place : kLists) {
+    SCOPED_TRACE(Where(place));
+    HWND list = At(place);
+    ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 35);
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(ItemText(list, i), std::to_wstring(i + 2)) << "item " << i;
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
+  }
+}
+
+TEST_F(Controls, AnOpenedListIs170PixelsHighAndAsWideAsTheControlAndTakesAClickedItem) {
+  const struct {
+    Place list;
+    int base;  // the item to click
+  } cases[] = {{kFromList, 10}, {kToList, 7}, {kOperand1List, 12}, {kOperand2List, 3}, {kSumList, 14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Where(c.list));
+    HWND list = At(c.list);
+    app().input().ClickCentre(list);
+    HWND opened = app().process().WaitForWindow([](HWND w) { return IsClass(w, L"ComboLBox"); });
+    ASSERT_NE(opened, nullptr) << "the list did not open";
+    RECT closed{}, shown{};
+    GetWindowRect(list, &closed);
+    GetWindowRect(opened, &shown);
+    EXPECT_EQ(shown.bottom - shown.top, 170) << "closed height " << closed.bottom - closed.top;
+    EXPECT_EQ(shown.right - shown.left, closed.right - closed.left);
+    // The item under the mouse: rows of equal height from the top item down.
+    const int index = c.base - 2;
+    const LRESULT top = SendMessageW(opened, LB_GETTOPINDEX, 0, 0);
+    const LRESULT height = SendMessageW(opened, LB_GETITEMHEIGHT, 0, 0);
+    ASSERT_GT(height, 0);
+    RECT inside{};
+    GetClientRect(opened, &inside);
+    const int y = static_cast<int>((index - top) * height + height / 2);
+    ASSERT_LT(y, inside.bottom) << "item " << c.base << " is not in view";
+    app().input().ClickAt(opened, inside.right / 2, y);
+    EXPECT_TRUE(WaitUntil([&] {
+      return SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0 && app().Shown(c.list) == std::to_wstring(c.base);
+    })) << "shows " << testing::PrintToString(app().Shown(c.list));
+  }
+}
+
+TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
+  const struct {
+    Place place;
+    const wchar_t* caption;
+  } labels[] = {
+      {{10, 15}, L"Перевести число"},
+      {{35, 40}, L"из системы"},
+      {{45, 65}, L"в систему"},
+      {{260, 75}, L"________________"},
+  };
+  // The controls' font, made here the same way: MS Sans Serif with a cell
+  // 14 pixels high, with Cyrillic glyphs.
+  HFONT font = CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  for (const auto& label : labels) {
+    SCOPED_TRACE(Where(label.place));
+    HWND control = At(label.place);
+    if (!control) continue;
+    EXPECT_EQ(TextOf(control), label.caption);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, label.caption, static_cast<int>(wcslen(label.caption)), &extent);
+    const RECT rect = PlaceOf(control);
+    EXPECT_EQ(rect.right - rect.left, extent.cx + 1);
+    EXPECT_EQ(rect.bottom - rect.top, extent.cy + 1);
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
+// The tab order: creation order, not places (buttons first, then the boxes
+// and lists from the calculator's result list up to the number box).
+constexpr Place kTabStops[] = {
+    kResultButton, kAbout,    kSite,         kAdvert,       kPlus,         kMinus,       kDivide,
+    kTimes,        kCopyTo1,  kCopyTo2,      kSumList,      kOperand2List, kOperand1List, kSumBox,
+    kOperand2Box,  kOperand1Box, kResultBox, kToList,       kFromList,     kNumberBox,
+};
+
+TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
+  const Input& input = app().input();
+  ASSERT_EQ(input.Focus(), At(kResultButton));
+  for (size_t i = 1; i <= std::size(kTabStops); ++i) {
+    const Place next = kTabStops[i % std::size(kTabStops)];
+    SCOPED_TRACE("Tab number " + std::to_string(i) + ", to the control " + Where(next));
+    const HWND before = input.Focus();
+    input.Key(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return input.Focus() != before; })) << "the focus did not move";
+    ASSERT_EQ(input.Focus(), At(next));
+  }
+}
+
+TEST_F(Controls, ShiftTabGoesBackwardsFromResultToTheNumberBox) {
+  const Input& input = app().input();
+  ASSERT_EQ(input.Focus(), At(kResultButton));
+  for (Place previous : {kNumberBox, kFromList, kToList, kResultBox}) {
+    SCOPED_TRACE("Shift+Tab to the control " + Where(previous));
+    const HWND before = input.Focus();
+    input.Key(VK_TAB, {VK_SHIFT});
+    ASSERT_TRUE(WaitUntil([&] { return input.Focus() != before; })) << "the focus did not move";
+    ASSERT_EQ(input.Focus(), At(previous));
+  }
+}
+
+TEST_F(Controls, TabIsNeverTypedIntoABox) {
+  app().Enter(kNumberBox, L"12");
+  app().input().Key(VK_TAB);
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kResultButton); }));
+  EXPECT_EQ(TextOf(At(kNumberBox)), L"12");
+}
+
+TEST_F(Controls, OnlyTabMovesTheFocusOtherKeysKeepTheirMeaningInTheControl) {
+  const Input& input = app().input();
+  app().Enter(kNumberBox, L"101");
+  // Ctrl+Tab moves nothing, Enter presses no button, Left moves the caret:
+  // what is typed next lands in the number box, before its last digit.
+  input.Key(VK_TAB, {VK_CONTROL});
+  input.Key(VK_RETURN);
+  input.Key(VK_LEFT);
+  input.Type(L"x");
+  ExpectTextBecomes(At(kNumberBox), L"10x1", "the number box");
+  EXPECT_EQ(input.Focus(), At(kNumberBox));
+  EXPECT_EQ(TextOf(At(kResultBox)), L"") << "Enter pressed a button";
+  // Down on a closed list picks the next base and keeps the focus there.
+  input.Key(VK_TAB, {VK_SHIFT});
+  ASSERT_TRUE(WaitUntil([&] { return input.Focus() == At(kFromList); }));
+  input.Key(VK_DOWN);
+  EXPECT_TRUE(WaitUntil([&] { return app().Shown(kFromList) == L"3"; })) << app().Shown(kFromList);
+  EXPECT_EQ(input.Focus(), At(kFromList));
+}
+
+TEST_F(Controls, TheOperand2BoxTakesAClickInItsLowestPixelsUnderTheRule) {
+  POINT point{300, 78};
+  ClientToScreen(app().Window(), &point);
+  app().input().Click(point);
+  const HWND hit = WindowFromPoint(point);
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kOperand2Box); }))
+      << "a click at 300,78 did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
+      << " with the text " << testing::PrintToString(TextOf(hit));
+  app().input().Type(L"7");
+  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click at 300,78");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,424 @@
+#include "tests/e2e/harness.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace e2e {
+
+Config& TheConfig() {
+  static Config config;
+  return config;
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount64() >= end) return false;
+    Sleep(20);
+  }
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+bool IsClass(HWND window, const wchar_t* className) { return _wcsicmp(ClassOf(window).c_str(), className) == 0; }
+
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kTimeoutMs, &length)) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                      kTimeoutMs, &copied);
+  text.resize(copied);
+  return text;
+}
+
+RECT PlaceOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  HWND parent = GetAncestor(window, GA_PARENT);
+  if (parent && parent != GetDesktopWindow()) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+Process::Process(const std::wstring& exe, const std::wstring& arguments) {
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info_))
+    throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+}
+
+Process::~Process() {
+  if (Running()) {
+    // Only a test that has already failed leaves its program running.
+    TerminateProcess(info_.hProcess, 99);
+    WaitForSingleObject(info_.hProcess, kTimeoutMs);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool Process::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) const {
+  if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+std::vector<HWND> Process::Windows(bool hiddenToo) const {
+  struct Search {
+    DWORD process;
+    bool hiddenToo;
+    std::vector<HWND> found;
+  } search{Id(), hiddenToo, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s.process && (s.hiddenToo || IsWindowVisible(window))) s.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Process::WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs) const {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND window : Windows())
+          if (matches(window)) {
+            found = window;
+            return true;
+          }
+        return !Running();
+      },
+      timeoutMs);
+  return found;
+}
+
+Input::Input(HWND anyWindowOfTheThread) : thread_(GetWindowThreadProcessId(anyWindowOfTheThread, nullptr)) {
+  attached_ = thread_ != 0 && AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);
+  if (!attached_) throw std::runtime_error("AttachThreadInput failed");
+}
+
+Input::~Input() {
+  if (attached_) AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
+}
+
+void Input::Activate(HWND window) const {
+  SetForegroundWindow(window);
+  SetFocus(window);
+}
+
+HWND Input::Focus() const { return GetFocus(); }
+
+namespace {
+
+// A mouse event at a screen point: absolute mouse coordinates are in 1/65536
+// of the primary screen; the smallest value that lands on the pixel is taken.
+INPUT MouseInput(POINT screen, DWORD buttons) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+  input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  return input;
+}
+
+}  // namespace
+
+void Input::MoveTo(POINT screen) const {
+  INPUT move = MouseInput(screen, 0);
+  SendInput(1, &move, sizeof move);
+  POINT at{};
+  if (!WaitUntil([&] { return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y; }))
+    throw std::runtime_error("the mouse did not reach " + std::to_string(screen.x) + "," + std::to_string(screen.y));
+}
+
+void Input::Buttons(POINT screen, std::initializer_list<DWORD> flags) const {
+  std::vector<INPUT> inputs;
+  for (DWORD flag : flags) inputs.push_back(MouseInput(screen, flag));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Input::Click(POINT screen) const {
+  MoveTo(screen);
+  Buttons(screen, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void Input::DoubleClick(POINT screen) const {
+  MoveTo(screen);
+  Buttons(screen, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void Input::Drag(POINT from, POINT to) const {
+  MoveTo(from);
+  Buttons(from, {MOUSEEVENTF_LEFTDOWN});
+  MoveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+  MoveTo(to);
+  Buttons(to, {MOUSEEVENTF_LEFTUP});
+}
+
+void Input::ClickAt(HWND window, int x, int y) const {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  Click(point);
+}
+
+void Input::ClickCentre(HWND window) const {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+namespace {
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  switch (vk) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_INSERT: case VK_DELETE:
+      input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+      break;
+    default:
+      break;
+  }
+  if (up) input.ki.dwFlags |= KEYEVENTF_KEYUP;
+  return input;
+}
+
+}  // namespace
+
+void Input::Key(WORD vk, std::initializer_list<WORD> modifiers) const {
+  std::vector<INPUT> inputs;
+  for (WORD modifier : modifiers) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(vk, false));
+  inputs.push_back(KeyInput(vk, true));
+  for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) inputs.push_back(KeyInput(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Input::Type(const std::wstring& text) const {
+  std::vector<INPUT> inputs;
+  for (wchar_t ch : text)
+    for (DWORD up : {0UL, static_cast<unsigned long>(KEYEVENTF_KEYUP)}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = ch;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      inputs.push_back(input);
+    }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+std::optional<POINT> CaptionPart(HWND window, LRESULT hit) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  const auto hits = [&](LONG x, LONG y) { return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hit; };
+  // The caption bar's buttons sit in the middle of its height: the part's
+  // columns are found on the middle row, then its rows on its middle column.
+  const LONG row = (rect.top + client.y) / 2;
+  LONG left = LONG_MAX, right = LONG_MIN;
+  for (LONG x = rect.left; x < rect.right; ++x)
+    if (hits(x, row)) left = std::min(left, x), right = std::max(right, x);
+  if (left > right) return std::nullopt;
+  const LONG column = (left + right) / 2;
+  LONG top = row, bottom = row;
+  while (top > rect.top && hits(column, top - 1)) --top;
+  while (bottom + 1 < client.y && hits(column, bottom + 1)) ++bottom;
+  return POINT{column, (top + bottom) / 2};
+}
+
+MessageBoxView ReadMessageBox(HWND box) {
+  MessageBoxView view;
+  view.box = box;
+  view.caption = TextOf(box);
+  // The message text is the static with the id 0xFFFF.
+  if (HWND text = GetDlgItem(box, 0xFFFF)) view.text = TextOf(text);
+  view.okButton = GetDlgItem(box, IDOK);
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM context) -> BOOL {
+        auto& v = *reinterpret_cast<MessageBoxView*>(context);
+        if (!IsWindowVisible(child)) return TRUE;
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (IsClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0))
+          v.icon = child;
+        if (IsClass(child, L"Button")) ++v.buttonCount;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&view));
+  return view;
+}
+
+std::wstring DefaultMessageBoxCaption() {
+  static const std::wstring caption = [] {
+    // A box of the driver's own, shown on a thread of its own, read and closed.
+    DWORD thread = 0;
+    HANDLE shower = CreateThread(
+        nullptr, 0,
+        [](void*) -> DWORD { return static_cast<DWORD>(MessageBoxW(nullptr, L"", nullptr, MB_OK)); }, nullptr, 0,
+        &thread);
+    HWND box = nullptr;
+    WaitUntil([&] {
+      EnumThreadWindows(
+          thread,
+          [](HWND window, LPARAM found) -> BOOL {
+            if (IsClass(window, L"#32770")) *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&box));
+      return box != nullptr;
+    });
+    const std::wstring text = box ? TextOf(box) : L"";
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    WaitForSingleObject(shower, kTimeoutMs);
+    CloseHandle(shower);
+    return text;
+  }();
+  return caption;
+}
+
+namespace {
+
+// Pixels of an icon drawn as a static control draws it, on a background.
+std::vector<COLORREF> DrawnIcon(LPCWSTR id, int width, int height, COLORREF background) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  DrawIconEx(dc, 0, 0, LoadIconW(nullptr, id), width, height, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+}  // namespace
+
+LPCWSTR IdentifyIcon(HWND iconStatic) {
+  const Bitmap shown = Bitmap::Of(iconStatic);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) pixels.push_back(shown.At(x, y));
+  for (LPCWSTR id : {IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
+    if (DrawnIcon(id, shown.Width(), shown.Height(), shown.At(0, 0)) == pixels) return id;
+  return nullptr;
+}
+
+Bitmap Bitmap::Capture(const RECT& screen) {
+  Bitmap result;
+  result.width_ = screen.right - screen.left;
+  result.height_ = screen.bottom - screen.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = result.width_;
+  info.bmiHeader.biHeight = -result.height_;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screenDc = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screenDc);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, result.width_, result.height_, screenDc, screen.left, screen.top, SRCCOPY | CAPTUREBLT);
+  GdiFlush();
+  const auto* source = static_cast<const std::uint32_t*>(bits);
+  result.pixels_.assign(source, source + static_cast<size_t>(result.width_) * result.height_);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screenDc);
+  return result;
+}
+
+Bitmap Bitmap::Of(HWND window) {
+  // Painting is done by the window's own thread; this returns when it is.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return Capture(rect);
+}
+
+COLORREF Bitmap::At(int x, int y) const {
+  const std::uint32_t p = pixels_.at(static_cast<size_t>(y) * width_ + x);
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+bool Bitmap::SaveBmp(const std::wstring& path) const {
+  // 24 bits a pixel, bottom-up, rows padded to 4 bytes: read alike everywhere.
+  const int rowBytes = (width_ * 3 + 3) & ~3;
+  std::vector<char> image(static_cast<size_t>(rowBytes) * height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const std::uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+      char* out = &image[static_cast<size_t>(height_ - 1 - y) * rowBytes + x * 3];
+      out[0] = static_cast<char>(p & 0xFF);
+      out[1] = static_cast<char>((p >> 8) & 0xFF);
+      out[2] = static_cast<char>((p >> 16) & 0xFF);
+    }
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width_;
+  header.biHeight = height_;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = static_cast<DWORD>(file.bfOffBits + image.size());
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(image.data(), static_cast<std::streamsize>(image.size()));
+  return static_cast<bool>(out);
+}
+
+std::wstring ArtifactPath(const std::wstring& name) { return TheConfig().artifacts + L"\\" + name + L".bmp"; }
+
+std::vector<std::string> BrowserLines() {
+  std::vector<std::string> lines;
+  std::ifstream in(std::filesystem::path(TheConfig().browserLog));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace e2e

@@ -1,0 +1,141 @@
+#pragma once
+
+// Drives a real program under wine from another process of the same prefix:
+// starts it, finds its windows, sends it real mouse and key input, reads its
+// controls back, handles its message boxes and takes screenshots.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Paths handed over by the wrapper script on the command line.
+struct Config {
+  std::wstring oltero;      // the program under test
+  std::wstring artifacts;   // folder for screenshots
+  std::wstring browserLog;  // where the stand-in browser writes its arguments
+};
+Config& TheConfig();
+
+// Generous: wine starts a program or a helper in one to three seconds.
+constexpr DWORD kTimeoutMs = 30000;
+
+// Polls until done() holds; false after the timeout.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kTimeoutMs);
+
+std::wstring ClassOf(HWND window);
+bool IsClass(HWND window, const wchar_t* className);  // ignoring case
+// WM_GETTEXT, which also reads edit boxes of other processes.
+std::wstring TextOf(HWND window);
+// The window's rectangle in the client coordinates of its parent (or in
+// screen coordinates for a top-level window).
+RECT PlaceOf(HWND window);
+
+// A started process and its top-level windows.
+class Process {
+ public:
+  Process(const std::wstring& exe, const std::wstring& arguments);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  DWORD Id() const { return info_.dwProcessId; }
+  bool Running() const;
+  // The exit code once the process has ended within the timeout.
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kTimeoutMs) const;
+  // Top-level windows of this process, the hidden ones too if asked.
+  std::vector<HWND> Windows(bool hiddenToo = false) const;
+  // The first visible top-level window of this process that matches, waited
+  // for; null on timeout or when the process ends first.
+  HWND WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs = kTimeoutMs) const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// Real input, as the user gives it, into the windows of one GUI thread. The
+// driver's thread shares that thread's input state while this lives.
+class Input {
+ public:
+  explicit Input(HWND anyWindowOfTheThread);
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  // Brings the window to the foreground and gives it the focus.
+  void Activate(HWND window) const;
+  // The focused window of the shared input state.
+  HWND Focus() const;
+
+  void Click(POINT screen) const;
+  void DoubleClick(POINT screen) const;
+  void Drag(POINT from, POINT to) const;
+  // A click at client coordinates of the window.
+  void ClickAt(HWND window, int x, int y) const;
+  void ClickCentre(HWND window) const;
+
+  // One key press with the modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU).
+  void Key(WORD vk, std::initializer_list<WORD> modifiers = {}) const;
+  // Types the text character by character as Unicode key strokes.
+  void Type(const std::wstring& text) const;
+
+ private:
+  void MoveTo(POINT screen) const;
+  void Buttons(POINT screen, std::initializer_list<DWORD> flags) const;
+  DWORD thread_;
+  bool attached_ = false;
+};
+
+// The middle of the part of a window's caption bar that hit-tests as `hit`
+// (HTCLOSE, HTMINBUTTON, ...), as the window itself answers WM_NCHITTEST;
+// nullopt when no pixel of the caption bar does.
+std::optional<POINT> CaptionPart(HWND window, LRESULT hit);
+
+// A message box (#32770) as the user sees it.
+struct MessageBoxView {
+  HWND box = nullptr;
+  std::wstring caption;
+  std::wstring text;
+  HWND icon = nullptr;        // its visible SS_ICON static, if it holds an icon
+  HWND okButton = nullptr;    // its IDOK button
+  int buttonCount = 0;        // visible buttons
+};
+MessageBoxView ReadMessageBox(HWND box);
+
+// The caption Windows gives a message box that has none of its own.
+std::wstring DefaultMessageBoxCaption();
+
+// Which of the system's standard icons the static shows on screen:
+// IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, or null.
+LPCWSTR IdentifyIcon(HWND iconStatic);
+
+// Pixels of part of the screen, 0x00RRGGBB.
+class Bitmap {
+ public:
+  static Bitmap Capture(const RECT& screen);
+  // The whole window, frame included, once it has been drawn afresh.
+  static Bitmap Of(HWND window);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  COLORREF At(int x, int y) const;  // as COLORREF (0x00BBGGRR)
+  bool SaveBmp(const std::wstring& path) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Where a screenshot of that name is kept: <artifacts>\<name>.bmp (the
+// wrapper script turns it into a .png).
+std::wstring ArtifactPath(const std::wstring& name);
+
+// The lines the stand-in browser has been started with so far.
+std::vector<std::string> BrowserLines();
+
+}  // namespace e2e

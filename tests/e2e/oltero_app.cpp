@@ -1,0 +1,122 @@
+#include "tests/e2e/oltero_app.h"
+
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+bool HasChildren(HWND window) { return FindWindowExW(window, nullptr, nullptr, nullptr) != nullptr; }
+
+}  // namespace
+
+bool IsMainWindow(HWND window) { return TextOf(window) == kTitle && HasChildren(window); }
+
+bool IsMessageBox(HWND window) { return IsClass(window, L"#32770"); }
+
+Oltero::Oltero(const std::wstring& arguments) : process_(TheConfig().oltero, arguments) {
+  window_ = process_.WaitForWindow(IsMainWindow);
+  if (!window_) throw std::runtime_error("the window \"Ольтеро\" did not appear");
+  input_ = std::make_unique<Input>(window_);
+  input_->Activate(window_);
+}
+
+std::vector<HWND> Oltero::Controls() const {
+  std::vector<HWND> controls;
+  EnumChildWindows(
+      window_,
+      [](HWND child, LPARAM found) -> BOOL {
+        if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  return controls;
+}
+
+HWND Oltero::At(Place place) const {
+  HWND found = nullptr;
+  for (HWND control : Controls()) {
+    if (GetAncestor(control, GA_PARENT) != window_) continue;
+    const RECT rect = PlaceOf(control);
+    if (rect.left == place.left && rect.top == place.top) {
+      EXPECT_EQ(found, nullptr) << "two controls at " << place.left << "," << place.top;
+      found = control;
+    }
+  }
+  EXPECT_NE(found, nullptr) << "no control at " << place.left << "," << place.top;
+  return found;
+}
+
+void Oltero::Click(Place place) const {
+  if (HWND control = At(place)) input_->ClickCentre(control);
+}
+
+void Oltero::Enter(Place place, const std::wstring& text) const {
+  HWND box = At(place);
+  if (!box) return;
+  input_->ClickCentre(box);
+  ASSERT_TRUE(WaitUntil([&] { return input_->Focus() == box; }))
+      << "a click did not focus the box at " << place.left << "," << place.top;
+  input_->Key(VK_END);
+  input_->Key(VK_HOME, {VK_SHIFT});
+  if (text.empty())
+    input_->Key(VK_DELETE);
+  else
+    input_->Type(text);
+  ExpectTextBecomes(box, text, "the typed text");
+}
+
+void Oltero::Pick(Place place, int base) const {
+  HWND list = At(place);
+  if (!list) return;
+  input_->ClickCentre(list);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+      << "a click did not open the list at " << place.left << "," << place.top;
+  input_->Key(VK_HOME);
+  for (int i = 2; i < base; ++i) input_->Key(VK_DOWN);
+  input_->Key(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] {
+    return SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0 && Shown(place) == std::to_wstring(base);
+  })) << "the list at " << place.left << "," << place.top << " shows " << testing::PrintToString(Shown(place))
+      << ", not " << base;
+}
+
+std::wstring Oltero::Shown(Place place) const {
+  HWND list = At(place);
+  if (!list) return {};
+  const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+  if (index == CB_ERR) return {};
+  std::wstring text(SendMessageW(list, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+  text.resize(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
+  return text;
+}
+
+HWND Oltero::WaitForMessageBox() const { return process_.WaitForWindow(IsMessageBox); }
+
+std::optional<DWORD> Oltero::Close() {
+  const auto close = CaptionPart(window_, HTCLOSE);
+  if (!close) return std::nullopt;
+  input_->Click(*close);
+  return process_.WaitForExit();
+}
+
+void OlteroTest::SetUp() { app_.emplace(); }
+
+void OlteroTest::TearDown() {
+  if (!app_ || !app_->process().Running()) return;
+  // A test that failed may leave a box open; close it first.
+  for (HWND box : app_->process().Windows())
+    if (IsMessageBox(box)) {
+      app_->input().Activate(box);
+      app_->input().Key(VK_RETURN);
+    }
+  EXPECT_EQ(app_->Close(), std::optional<DWORD>(0)) << "closing with the close button at the end of the test";
+}
+
+void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what) {
+  std::wstring shown;
+  EXPECT_TRUE(WaitUntil([&] { return (shown = TextOf(control)) == wanted; }))
+      << what << ": shows " << testing::PrintToString(shown) << ", wanted " << testing::PrintToString(wanted);
+}
+
+}  // namespace e2e

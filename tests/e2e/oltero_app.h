@@ -1,0 +1,108 @@
+#pragma once
+
+// oltero.exe started for one test: its main window, its controls found by
+// their places in the client area, and the steps a user takes with them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/harness.h"
+
+namespace e2e {
+
+// Where a control sits: left and top in the main window's client area.
+struct Place {
+  int left;
+  int top;
+};
+
+namespace places {
+constexpr Place kNumberBox{105, 10};
+constexpr Place kFromList{105, 35};
+constexpr Place kToList{105, 60};
+constexpr Place kResultButton{35, 85};
+constexpr Place kResultBox{105, 85};
+constexpr Place kOperand1Box{260, 10};
+constexpr Place kOperand1List{355, 10};
+constexpr Place kPlus{260, 35};
+constexpr Place kMinus{285, 35};
+constexpr Place kDivide{310, 35};
+constexpr Place kTimes{335, 35};
+constexpr Place kOperand2Box{260, 60};
+constexpr Place kOperand2List{355, 60};
+constexpr Place kSumBox{260, 95};
+constexpr Place kSumList{355, 95};
+constexpr Place kCopyTo1{240, 10};
+constexpr Place kCopyTo2{240, 60};
+constexpr Place kAbout{5, 120};
+constexpr Place kSite{40, 120};
+constexpr Place kAdvert{105, 120};
+}  // namespace places
+
+inline constexpr wchar_t kTitle[] = L"Ольтеро";
+
+// Whether the window is the program's main window: titled "Ольтеро" and
+// holding the controls (the window that carries the taskbar button holds none).
+bool IsMainWindow(HWND window);
+bool IsMessageBox(HWND window);
+
+class Oltero {
+ public:
+  // Starts oltero.exe with the arguments and waits for its main window,
+  // which it brings to the foreground.
+  explicit Oltero(const std::wstring& arguments = L"");
+
+  Process& process() { return process_; }
+  HWND Window() const { return window_; }
+  const Input& input() const { return *input_; }
+
+  // The child control whose left-top corner is at the place; fails the test
+  // (and gives null) when there is none.
+  HWND At(Place place) const;
+  std::vector<HWND> Controls() const;
+
+  // Clicks the control at the place, in its middle.
+  void Click(Place place) const;
+  // Replaces the text of the edit box as a user does: a click into it, End,
+  // Shift+Home, then the new text typed (or Delete for none).
+  void Enter(Place box, const std::wstring& text) const;
+  // Picks a base in the list as a user does: a click opens it, Home and Down
+  // move to the base, Enter takes it.
+  void Pick(Place list, int base) const;
+  // The base the list shows, by its selected item.
+  std::wstring Shown(Place list) const;
+
+  // The visible message box of the program, waited for; null on timeout.
+  HWND WaitForMessageBox() const;
+  // Closes the main window with a click on its close button and gives the
+  // exit code, if the program ends within the timeout.
+  std::optional<DWORD> Close();
+
+ private:
+  Process process_;
+  HWND window_ = nullptr;
+  std::unique_ptr<Input> input_;
+};
+
+// Every test of the window starts the program afresh; at the end a program
+// that is still running is closed with its close button and must end with
+// exit code 0.
+class OlteroTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  Oltero& app() { return *app_; }
+  HWND At(Place place) const { return app_->At(place); }
+
+  std::optional<Oltero> app_;
+};
+
+// Fails the current test unless the text of the control becomes the wanted
+// one within the timeout.
+void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what);
+
+}  // namespace e2e

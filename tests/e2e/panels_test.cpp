@@ -1,0 +1,188 @@
+// The converter and the calculator worked as a user works them: numbers typed,
+// bases picked in the lists, buttons clicked, results read from the boxes.
+
+#include <gtest/gtest.h>
+
+#include <cwctype>
+
+#include "tests/e2e/oltero_app.h"
+
+namespace e2e {
+namespace {
+
+using namespace places;
+
+// Never a result of either panel: shows that a press has replaced the text.
+constexpr wchar_t kStale[] = L"?";
+
+using Converter = OlteroTest;
+
+TEST_F(Converter, ShowsTheTypedNumberInTheTargetBase) {
+  const struct {
+    const wchar_t* number;
+    int from, to;
+    const wchar_t* result;
+  } cases[] = {
+      {L"", 2, 2, L"0"},
+      {L"FF", 16, 2, L"11111111"},
+      {L"ff", 16, 10, L"255"},
+      {L"255", 10, 16, L"FF"},
+      {L"Zz", 36, 10, L"1295"},
+      {L"00ff", 16, 16, L"FF"},
+      {L"91", 2, 10, L"19"},
+      {L"2147483647", 10, 16, L"7FFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.number)) + " from base " + std::to_string(c.from) +
+                 " to base " + std::to_string(c.to));
+    app().Enter(kNumberBox, c.number);
+    app().Pick(kFromList, c.from);
+    app().Pick(kToList, c.to);
+    app().Enter(kResultBox, kStale);
+    app().Click(kResultButton);
+    ExpectTextBecomes(At(kResultBox), c.result, "the result box");
+  }
+}
+
+TEST_F(Converter, SpaceOnTheFocusedResultButtonPressesIt) {
+  app().Enter(kNumberBox, L"101");
+  app().input().Key(VK_TAB);
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kResultButton); }));
+  app().input().Key(VK_SPACE);
+  ExpectTextBecomes(At(kResultBox), L"101", "the result box");
+}
+
+enum class Op { kAdd, kSubtract, kDivide, kMultiply };
+// The button of each operation, in the order of Op.
+constexpr Place kOperationButton[] = {kPlus, kMinus, kDivide, kTimes};
+Place ButtonOf(Op op) { return kOperationButton[static_cast<int>(op)]; }
+
+struct Sum {
+  const wchar_t* operand1;
+  int base1;
+  Op operation;
+  const wchar_t* operand2;
+  int base2, resultBase;
+};
+
+void EnterSum(Oltero& app, const Sum& sum) {
+  app.Enter(kOperand1Box, sum.operand1);
+  app.Pick(kOperand1List, sum.base1);
+  app.Enter(kOperand2Box, sum.operand2);
+  app.Pick(kOperand2List, sum.base2);
+  app.Pick(kSumList, sum.resultBase);
+}
+
+using Calculator = OlteroTest;
+
+TEST_F(Calculator, ShowsTheResultOfEachOperationInTheResultBase) {
+  const struct {
+    Sum sum;
+    const wchar_t* result;
+  } cases[] = {
+      {{L"", 2, Op::kAdd, L"", 2, 2}, L"0"},
+      {{L"FF", 16, Op::kAdd, L"1", 2, 10}, L"256"},
+      {{L"10", 10, Op::kSubtract, L"3", 10, 2}, L"111"},
+      {{L"100", 10, Op::kDivide, L"7", 10, 10}, L"14"},
+      {{L"-7", 10, Op::kDivide, L"2", 10, 10}, L"3"},
+      {{L"Z", 36, Op::kMultiply, L"Z", 36, 36}, L"Y1"},
+      {{L"10000", 16, Op::kMultiply, L"10000", 16, 10}, L"0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.sum.operand1)) + " and " +
+                 testing::PrintToString(std::wstring(c.sum.operand2)) + " with the button at " +
+                 std::to_string(ButtonOf(c.sum.operation).left));
+    EnterSum(app(), c.sum);
+    app().Enter(kSumBox, kStale);
+    app().Click(ButtonOf(c.sum.operation));
+    ExpectTextBecomes(At(kSumBox), c.result, "the result box");
+  }
+}
+
+TEST_F(Calculator, TheCopyButtonsCopyTheResultBoxCharacterForCharacter) {
+  const struct {
+    const char* what;
+    Place button, target, targetList, other;
+  } copies[] = {
+      {"the upper >", kCopyTo1, kOperand1Box, kOperand1List, kOperand2Box},
+      {"the lower >", kCopyTo2, kOperand2Box, kOperand2List, kOperand1Box},
+  };
+  for (const auto& copy : copies) {
+    SCOPED_TRACE(copy.what);
+    // A computed result: FF (16) + 1 (2) = 100 in base 16.
+    EnterSum(app(), {L"FF", 16, Op::kAdd, L"1", 2, 16});
+    app().Click(kPlus);
+    ExpectTextBecomes(At(kSumBox), L"100", "the result box");
+    const std::wstring other = TextOf(At(copy.other));
+    const std::wstring base = app().Shown(copy.targetList);
+    app().Click(copy.button);
+    ExpectTextBecomes(At(copy.target), L"100", "the copied result");
+    EXPECT_EQ(app().Shown(copy.targetList), base) << "the operand's base list changed";
+    // Text typed into the result box, copied as it stands.
+    for (const wchar_t* typed : {L"zZ -9_Жж", L""}) {
+      app().Enter(kSumBox, typed);
+      app().Click(copy.button);
+      ExpectTextBecomes(At(copy.target), typed, "the copied text");
+    }
+    EXPECT_EQ(TextOf(At(copy.other)), other) << "the other operand changed";
+  }
+}
+
+// What the user sees in the error box: "Exception Exception in module <the
+// program's full path> at <8 upper-case hex digits>.\n<message>".
+void ExpectFaultText(const std::wstring& text, const std::wstring& message) {
+  const std::wstring head = L"Exception Exception in module " + TheConfig().oltero + L" at ";
+  const std::wstring tail = L".\n" + message;
+  ASSERT_GE(text.size(), head.size() + 8 + tail.size()) << testing::PrintToString(text);
+  EXPECT_EQ(text.substr(0, head.size()), head);
+  const std::wstring offset = text.substr(head.size(), 8);
+  for (wchar_t digit : offset)
+    EXPECT_TRUE(std::iswdigit(digit) || (digit >= L'A' && digit <= L'F')) << testing::PrintToString(offset);
+  EXPECT_EQ(text.substr(head.size() + 8), tail);
+}
+
+TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
+  const struct {
+    Sum sum;
+    const wchar_t* message;
+    const wchar_t* screenshot;  // null for none
+  } faults[] = {
+      {{L"12", 10, Op::kDivide, L"", 10, 10}, L"Division by zero", L"division-by-zero-box"},
+      {{L"12", 10, Op::kDivide, L"0", 10, 10}, L"Division by zero", nullptr},
+      // -2147483648 / -1, the one quotient that does not fit.
+      {{L"80000000", 16, Op::kDivide, L"FFFFFFFF", 16, 10}, L"Integer overflow", L"integer-overflow-box"},
+  };
+  constexpr wchar_t kKept[] = L"kept";
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.message);
+    EnterSum(app(), fault.sum);
+    app().Enter(kSumBox, kKept);
+    app().Click(kDivide);
+    const HWND box = app().WaitForMessageBox();
+    ASSERT_NE(box, nullptr) << "no error box";
+    if (fault.screenshot) EXPECT_TRUE(Bitmap::Of(box).SaveBmp(ArtifactPath(fault.screenshot)));
+    const MessageBoxView view = ReadMessageBox(box);
+    EXPECT_EQ(view.caption, DefaultMessageBoxCaption());
+    ExpectFaultText(view.text, fault.message);
+    ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
+    EXPECT_EQ(IdentifyIcon(view.icon), IDI_ERROR) << "the box's icon is not the error icon";
+    EXPECT_EQ(view.buttonCount, 1);
+    EXPECT_FALSE(IsWindowEnabled(app().Window())) << "the main window takes input while the box is up";
+
+    app().input().Activate(box);
+    app().input().Key(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "Enter did not close the box";
+    // The program goes on: it takes typing, and the result box kept its text.
+    app().Enter(kOperand2Box, L"5");
+    EXPECT_TRUE(app().process().Running());
+    EXPECT_EQ(TextOf(At(kSumBox)), kKept);
+  }
+  app().Enter(kOperand1Box, L"12");
+  app().Pick(kOperand1List, 10);
+  app().Pick(kOperand2List, 10);
+  app().Click(kDivide);
+  ExpectTextBecomes(At(kSumBox), L"2", "12 / 5 after the faults");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,119 @@
+// The window as it is drawn on the screen: both separators pixel for pixel,
+// and the calculator's rule between operand 2 and the result box. The
+// screenshot is kept as window.bmp among the artifacts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/oltero_app.h"
+
+namespace e2e {
+namespace {
+
+using namespace places;
+
+// The vertical separator, 5 pixels wide: for each column x = 0..4 the colour
+// of the rows y = 0, y = 1, y = 2 to h-3, y = h-2 and y = h-1 (F face,
+// H highlight, S shadow). The horizontal one is the same with rows and
+// columns exchanged.
+constexpr const char* kRaisedLine[5] = {"FFFFF", "FHHSF", "FHFSF", "FSSSF", "FFFFF"};
+
+struct Separator {
+  const char* name;
+  RECT place;  // client coordinates, right and bottom exclusive
+  bool vertical;
+};
+constexpr Separator kSeparators[] = {
+    {"vertical", {230, 5, 235, 110}, true},
+    {"horizontal", {5, 110, 230, 115}, false},
+};
+
+COLORREF Colour(char code) {
+  switch (code) {
+    case 'H': return GetSysColor(COLOR_BTNHIGHLIGHT);
+    case 'S': return GetSysColor(COLOR_BTNSHADOW);
+    default: return GetSysColor(COLOR_BTNFACE);
+  }
+}
+
+// Which of the five bands of its length a position lies in.
+int Band(int at, int length) {
+  if (at <= 1) return at;
+  if (at >= length - 2) return 4 - (length - 1 - at);
+  return 2;
+}
+
+COLORREF Expected(const Separator& s, int x, int y) {
+  const int w = s.place.right - s.place.left;
+  const int h = s.place.bottom - s.place.top;
+  return s.vertical ? Colour(kRaisedLine[x][Band(y, h)]) : Colour(kRaisedLine[y][Band(x, w)]);
+}
+
+std::string Hex(COLORREF c) {
+  char text[16];
+  snprintf(text, sizeof text, "%06lX", static_cast<unsigned long>(c));
+  return text;
+}
+
+// The window's screenshot with the offset of its client area in it.
+struct Shot {
+  Bitmap bitmap;
+  POINT client;
+  COLORREF At(int clientX, int clientY) const { return bitmap.At(client.x + clientX, client.y + clientY); }
+};
+
+Shot TakeShot(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  return {Bitmap::Capture(outer), {client.x - outer.left, client.y - outer.top}};
+}
+
+std::vector<std::string> SeparatorMismatches(const Shot& shot) {
+  std::vector<std::string> wrong;
+  for (const Separator& s : kSeparators)
+    for (int y = 0; y < s.place.bottom - s.place.top; ++y)
+      for (int x = 0; x < s.place.right - s.place.left; ++x) {
+        const COLORREF seen = shot.At(s.place.left + x, s.place.top + y);
+        if (seen != Expected(s, x, y))
+          wrong.push_back(std::string(s.name) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                          Hex(seen) + " instead of " + Hex(Expected(s, x, y)));
+      }
+  return wrong;
+}
+
+using Picture = OlteroTest;
+
+TEST_F(Picture, BothSeparatorsAreRaisedLinesPixelForPixel) {
+  // Waits for the window to be drawn: a fresh window may not be yet.
+  std::optional<Shot> shot;
+  WaitUntil([&] {
+    shot = TakeShot(app().Window());
+    return SeparatorMismatches(*shot).empty();
+  });
+  EXPECT_TRUE(shot->bitmap.SaveBmp(ArtifactPath(L"window")));
+  const auto wrong = SeparatorMismatches(*shot);
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " pixels differ, the first: " << wrong.front();
+}
+
+TEST_F(Picture, TheRuleIsDrawnBetweenOperand2AndTheResultBox) {
+  const RECT rule = PlaceOf(At({260, 75}));
+  const RECT operand2 = PlaceOf(At(kOperand2Box));
+  const RECT result = PlaceOf(At(kSumBox));
+  // A row between the two boxes that is black along most of the rule.
+  const auto blackRow = [&](const Shot& shot) {
+    for (int y = operand2.bottom; y < result.top; ++y) {
+      int black = 0;
+      for (int x = rule.left; x < rule.right; ++x) black += shot.At(x, y) == RGB(0, 0, 0);
+      if (black * 4 >= (rule.right - rule.left) * 3) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return blackRow(TakeShot(app().Window())); }))
+      << "no line between y = " << operand2.bottom << " and y = " << result.top;
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,195 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "elements/toolkit/win32/handles.h"
+#include "tests/win32/program_window.h"
+
+namespace win32_test {
+namespace {
+
+using ControlsTest = ProgramWindow;
+
+std::wstring Wide(const char* utf8) {
+  std::u16string text = Cp1251ToUtf16(Utf8ToCp1251(utf8));
+  return std::wstring(text.begin(), text.end());
+}
+
+TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
+  const char* const texts[] = {"Ольтеро", "", "Перевести число", "Ёё №5 «»", "A-z 0"};
+  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 80, 14});
+  tk::Control& edit = Make(tk::ControlKind::Edit, {5, 25, 120, 21});
+  tk::Control& button = Make(tk::ControlKind::Button, {5, 50, 120, 20});
+  for (tk::Control* control : {&label, &edit, &button}) {
+    for (const char* text : texts) {
+      SCOPED_TRACE(text);
+      control->SetText(Utf8ToCp1251(text));
+      EXPECT_EQ(Cp1251ToUtf8(control->Text()), text);
+      EXPECT_EQ(WindowText(Of(*control)), Wide(text));
+    }
+  }
+  SetWindowTextW(Of(edit), L"a\u4E00b");
+  EXPECT_EQ(edit.Text(), "a?b");
+}
+
+TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
+  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 80, 14}, "из системы");
+  tk::TFontRec bold = ControlFont();
+  bold.style = 1 | 2;
+  label.SetFont(bold);
+  auto font = reinterpret_cast<HFONT>(SendMessageW(Of(label), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  LOGFONTW asked{};
+  GetObjectW(font, sizeof asked, &asked);
+  EXPECT_EQ(asked.lfHeight, 14);
+  EXPECT_EQ(asked.lfWeight, FW_BOLD);
+  EXPECT_TRUE(asked.lfItalic);
+  EXPECT_FALSE(asked.lfUnderline);
+  EXPECT_EQ(asked.lfCharSet, RUSSIAN_CHARSET);
+  EXPECT_STREQ(asked.lfFaceName, L"MS Sans Serif");
+}
+
+TEST_F(ControlsTest, MeasuredTextFollowsTheCaptionInTheControlsFont) {
+  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 200, 14}, "в систему");
+  auto font = reinterpret_cast<HFONT>(SendMessageW(Of(label), WM_GETFONT, 0, 0));
+  tk::win32::ScreenDc dc;
+  tk::win32::Selection selection(dc.Get(), font);
+  tk::Size previous{};
+  for (const char* caption : {"в", "в систему", "Перевести число"}) {
+    SCOPED_TRACE(caption);
+    std::wstring wide = Wide(caption);
+    SIZE expected{};
+    GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &expected);
+    tk::Size measured = label.MeasureText(Utf8ToCp1251(caption));
+    EXPECT_EQ(measured.width, expected.cx);
+    EXPECT_EQ(measured.height, expected.cy);
+    EXPECT_GT(measured.width, previous.width);
+    previous = measured;
+  }
+}
+
+TEST_F(ControlsTest, EditRaisesChangeForSetAndTypedText) {
+  tk::Control& edit = Make(tk::ControlKind::Edit, {105, 10, 120, 21});
+  std::vector<std::string> seen;
+  edit.SetOnChange([&] { seen.push_back(edit.Text()); });
+  Start();
+  edit.SetText("12");
+  edit.Focus();
+  SendMessageW(Of(edit), EM_SETSEL, 2, 2);
+  PressKey('5');
+  EXPECT_EQ(seen, (std::vector<std::string>{"12", "125"}));
+}
+
+TEST_F(ControlsTest, ListHoldsItsItemsInOrderWithTheSelection) {
+  tk::Control& list = Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+  EXPECT_EQ(list.Selected(), -1);
+  for (const char* item : {"2", "10", "3"}) list.AddItem(item);
+  list.Select(1);
+  EXPECT_EQ(list.ItemCount(), 3);
+  EXPECT_EQ(list.Item(0), "2");
+  EXPECT_EQ(list.Item(1), "10");
+  EXPECT_EQ(list.Item(2), "3");
+  EXPECT_EQ(list.Item(3), "");
+  EXPECT_EQ(list.Selected(), 1);
+  EXPECT_EQ(WindowText(Of(list)), L"10");
+  list.ClearItems();
+  EXPECT_EQ(list.ItemCount(), 0);
+  EXPECT_EQ(list.Selected(), -1);
+}
+
+HWND DroppedList(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(combo, &info);
+  return info.hwndList;
+}
+
+TEST_F(ControlsTest, OpenedListShowsEightClosedHeightsOfItemsAtMost) {
+  tk::Control& list = Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+  Start();
+  for (int items : {35, 3}) {
+    SCOPED_TRACE(items);
+    list.ClearItems();
+    for (int k = 0; k < items; ++k) list.AddItem(std::to_string(k + 2));
+    list.Focus();
+    RECT closed = WindowRect(Of(list));
+    int height = closed.bottom - closed.top;
+    PressKey(VK_F4);
+    ASSERT_TRUE(SendMessageW(Of(list), CB_GETDROPPEDSTATE, 0, 0));
+    RECT opened = WindowRect(DroppedList(Of(list)));
+    EXPECT_EQ(opened.right - opened.left, closed.right - closed.left);
+    // Closed and opened part together h * (n + 1) + 2, n at most 8; a
+    // shorter list shows all its items.
+    int itemHeight = static_cast<int>(SendMessageW(Of(list), CB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(opened.bottom - opened.top,
+              items * itemHeight > height * 8 ? height * 8 + 2 : items * itemHeight + 2);
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageW(Of(list), CB_GETDROPPEDSTATE, 0, 0));
+    RECT reclosed = WindowRect(Of(list));
+    EXPECT_EQ(reclosed.bottom - reclosed.top, height);
+  }
+}
+
+TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
+  struct Case {
+    tk::ControlKind kind;
+    tk::Colour colour;
+  };
+  const Case cases[] = {
+      {tk::ControlKind::Label, 0x0000FF},
+      {tk::ControlKind::Edit, 0xFF0000},
+      {tk::ControlKind::Label, tk::SystemColour(COLOR_INFOBK)},
+  };
+  std::vector<tk::Control*> made;
+  int top = 5;
+  for (const Case& c : cases) {
+    made.push_back(&Make(c.kind, {5, top, 80, 21}, "12"));
+    made.back()->SetColour(c.colour);
+    top += 30;
+  }
+  Start();
+  UpdateWindow(Main());
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(k);
+    COLORREF expected =
+        cases[k].colour < 0 ? GetSysColor(cases[k].colour & 0xFF) : cases[k].colour;
+    HDC dc = GetDC(Of(*made[k]));
+    RECT client{};
+    GetClientRect(Of(*made[k]), &client);
+    EXPECT_EQ(GetPixel(dc, client.right - 3, client.bottom - 3), expected);
+    ReleaseDC(Of(*made[k]), dc);
+  }
+}
+
+TEST_F(ControlsTest, SeparatorPanelPaintsARaisedLine) {
+  tk::Control& panel = Make(tk::ControlKind::Panel, {230, 5, 5, 105});
+  panel.SetPanelLook({0, 2, 1, 1, 0});
+  Start();
+  UpdateWindow(Main());
+  COLORREF face = GetSysColor(COLOR_BTNFACE);
+  COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+  ASSERT_NE(light, face);
+  ASSERT_NE(dark, face);
+  const int rows[] = {0, 1, 2, 50, 102, 103, 104};
+  // Columns x = 0 to 4, for the rows above.
+  const COLORREF expected[][5] = {
+      {face, face, face, face, face},  {face, light, light, dark, face},
+      {face, light, face, dark, face}, {face, light, face, dark, face},
+      {face, light, face, dark, face}, {face, dark, dark, dark, face},
+      {face, face, face, face, face},
+  };
+  HDC dc = GetDC(Of(panel));
+  for (int r = 0; r < 7; ++r) {
+    for (int x = 0; x < 5; ++x) {
+      SCOPED_TRACE(testing::Message() << "x=" << x << " y=" << rows[r]);
+      EXPECT_EQ(GetPixel(dc, x, rows[r]), expected[r][x]);
+    }
+  }
+  ReleaseDC(Of(panel), dc);
+}
+
+}  // namespace
+}  // namespace win32_test

@@ -1,0 +1,133 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/win32/program_window.h"
+
+namespace win32_test {
+namespace {
+
+// Tab stops made in an order like the program's: buttons first, then the
+// edit boxes and lists, with a label, a disabled button, a hidden edit box
+// and a panel in between that Tab passes over.
+class KeyboardTest : public ProgramWindow {
+ protected:
+  void SetUp() override {
+    ProgramWindow::SetUp();
+    first = &Make(tk::ControlKind::Button, {35, 85, 65, 20}, "Результат");
+    second = &Make(tk::ControlKind::Button, {5, 120, 30, 20}, "О...");
+    Make(tk::ControlKind::Label, {5, 10, 80, 14}, "из системы");
+    Make(tk::ControlKind::Button, {40, 120, 60, 20}, "На сайт").SetEnabled(false);
+    list = &Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+    for (const char* item : {"2", "3", "4"}) list->AddItem(item);
+    list->Select(0);
+    Make(tk::ControlKind::Edit, {105, 60, 120, 21}).SetVisible(false);
+    Make(tk::ControlKind::Panel, {230, 5, 5, 105});
+    edit = &Make(tk::ControlKind::Edit, {105, 85, 120, 21});
+    Start();
+  }
+
+  HWND Focused() const { return GetFocus(); }
+
+  tk::Control* first = nullptr;
+  tk::Control* second = nullptr;
+  tk::Control* list = nullptr;
+  tk::Control* edit = nullptr;
+};
+
+TEST_F(KeyboardTest, FocusStartsOnTheFirstTabStopMade) { EXPECT_EQ(Focused(), Of(*first)); }
+
+TEST_F(KeyboardTest, TabVisitsTheStopsInCreationOrderAndWraps) {
+  struct Step {
+    const char* name;
+    std::initializer_list<WORD> modifiers;
+    tk::Control* then;
+  };
+  const Step steps[] = {
+      {"Tab", {}, second},          {"Tab", {}, list},           {"Tab", {}, edit},
+      {"Tab wraps", {}, first},     {"Shift+Tab wraps", {VK_SHIFT}, edit},
+      {"Shift+Tab", {VK_SHIFT}, list}, {"Shift+Tab", {VK_SHIFT}, second},
+      {"Ctrl+Tab", {VK_CONTROL}, second}, {"Shift+Tab", {VK_SHIFT}, first},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    PressKey(VK_TAB, step.modifiers);
+    EXPECT_EQ(Focused(), Of(*step.then));
+  }
+}
+
+TEST_F(KeyboardTest, TabIsNeverTypedIntoAnEditBox) {
+  edit->Focus();
+  PressKey('7');
+  PressKey(VK_TAB, {VK_CONTROL});
+  EXPECT_EQ(Focused(), Of(*edit));
+  PressKey(VK_TAB);
+  EXPECT_EQ(Focused(), Of(*first));
+  EXPECT_EQ(edit->Text(), "7");
+}
+
+TEST_F(KeyboardTest, ArrowKeysKeepTheirMeaningInsideTheControl) {
+  list->Focus();
+  PressKey(VK_DOWN);
+  EXPECT_EQ(Focused(), Of(*list));
+  EXPECT_EQ(list->Selected(), 1);
+  second->Focus();
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(Focused(), Of(*second));
+}
+
+TEST_F(KeyboardTest, SpacePressesTheFocusedButtonAndEnterDoesNot) {
+  struct Case {
+    WORD key;
+    int presses;
+  };
+  const Case cases[] = {{VK_SPACE, 1}, {VK_RETURN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    int presses = 0;
+    second->SetOnClick([&] { ++presses; });
+    second->Focus();
+    PressKey(c.key);
+    EXPECT_EQ(presses, c.presses);
+  }
+  int pressesFromEdit = 0;
+  first->SetOnClick([&] { ++pressesFromEdit; });
+  edit->Focus();
+  PressKey(VK_RETURN);
+  EXPECT_EQ(pressesFromEdit, 0);
+}
+
+TEST_F(KeyboardTest, ClicksFocusEditBoxesAfterAListWasUsed) {
+  Click(Of(*list));
+  ASSERT_TRUE(SendMessageW(Of(*list), CB_GETDROPPEDSTATE, 0, 0));
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  EXPECT_FALSE(SendMessageW(Of(*list), CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(list->Selected(), 1);
+  Click(Of(*edit));
+  EXPECT_EQ(Focused(), Of(*edit));
+  Click(Of(*first));
+  EXPECT_EQ(Focused(), Of(*first));
+}
+
+TEST_F(KeyboardTest, ReturningToTheWindowGivesTheFocusBackToTheLastControl) {
+  PressKey(VK_TAB);
+  PressKey(VK_TAB);
+  ASSERT_EQ(Focused(), Of(*list));
+  HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 500, 500, 50, 50,
+                               nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  SetActiveWindow(other);
+  PumpMessages();
+  ASSERT_NE(Focused(), Of(*list));
+  SetForegroundWindow(Main());
+  SetActiveWindow(Main());
+  PumpMessages();
+  EXPECT_EQ(Focused(), Of(*list));
+  DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace win32_test

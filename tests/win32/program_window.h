@@ -1,0 +1,157 @@
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "elements/cp1251.h"
+#include "elements/toolkit/toolkit.h"
+#include "elements/toolkit/win32/win32_toolkit.h"
+
+namespace win32_test {
+
+// The font that the program gives every control.
+inline tk::TFontRec ControlFont() {
+  return {"MS Sans Serif", 8, 0, 0, tk::kRussianCharset};
+}
+
+inline std::wstring WindowText(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+inline std::wstring ThisProgram() {
+  wchar_t path[MAX_PATH * 4];
+  return {path, GetModuleFileNameW(nullptr, path, MAX_PATH * 4)};
+}
+
+inline RECT WindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// Whether PumpMessages took a quit message out since TakeQuit last looked.
+inline bool quitTaken = false;
+
+// Handles every message that is queued or arrives while the thread keeps
+// getting input, as the program's loop does.
+inline void PumpMessages() {
+  do {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) quitTaken = true;
+      if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
+        TranslateMessage(&message);
+      }
+      DispatchMessageW(&message);
+    }
+  } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 200, QS_ALLINPUT) == WAIT_OBJECT_0);
+}
+
+// Whether the message loop was told to end.
+inline bool TakeQuit() {
+  PumpMessages();
+  return std::exchange(quitTaken, false);
+}
+
+// Presses and releases a key with the modifiers held, through the system's
+// input queue, and lets the windows handle it.
+inline void PressKey(WORD key, std::initializer_list<WORD> modifiers = {}) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD virtualKey, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD modifier : modifiers) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+    add(*modifier, KEYEVENTF_KEYUP);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  PumpMessages();
+}
+
+// Clicks the middle of a window with the left mouse button, through the
+// system's input queue, and lets the windows handle it.
+inline void Click(HWND window) {
+  RECT rect = WindowRect(window);
+  int width = GetSystemMetrics(SM_CXSCREEN);
+  int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>(((rect.left + rect.right) / 2 * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>(((rect.top + rect.bottom) / 2 * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  }
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+  PumpMessages();
+}
+
+// A main window set up as the program sets up its own, with controls made
+// on it; Start shows it through the toolkit's message loop.
+class ProgramWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = toolkit.CreateMainWindow();
+    window->SetText(Utf8ToCp1251("Ольтеро"));
+    window->SetBorderStyle(1);
+    window->SetIcon("ICON0");
+    window->SetPosition(20, 105);
+    window->SetColour(tk::SystemColour(tk::kColorBtnFace));
+    window->SetFont(ControlFont());
+    window->SetSize(420, 170);
+  }
+
+  tk::Control& Make(tk::ControlKind kind, tk::Rect bounds, const std::string& utf8Text = "") {
+    controls.push_back(toolkit.CreateControl(kind, *window, {}));
+    tk::Control& control = *controls.back();
+    control.SetPosition(bounds.left, bounds.top);
+    control.SetSize(bounds.width, bounds.height);
+    bool windowColoured = kind == tk::ControlKind::Edit || kind == tk::ControlKind::ComboBox;
+    control.SetColour(tk::SystemColour(windowColoured ? tk::kColorWindow : tk::kColorBtnFace));
+    control.SetEdge3D(windowColoured);
+    control.SetFont(ControlFont());
+    if (!utf8Text.empty()) control.SetText(Utf8ToCp1251(utf8Text));
+    return control;
+  }
+
+  // The start of the program: the maximise box goes, navigation is on, and
+  // the message loop shows the windows and handles what is queued.
+  void Start() {
+    toolkit.RemoveMaximizeBox(window->Handle());
+    window->EnableTabNavigation();
+    toolkit.ShowApplication();
+    toolkit.PostQuit();
+    toolkit.RunMessageLoop();
+    SetForegroundWindow(Main());
+    PumpMessages();
+    quitTaken = false;
+  }
+
+  HWND Main() const { return reinterpret_cast<HWND>(window->Handle()); }
+  HWND Application() const { return GetWindow(Main(), GW_OWNER); }
+  static HWND Of(const tk::Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
+
+  tk::win32::Win32Toolkit toolkit;
+  std::unique_ptr<tk::Control> window;
+  // Destroyed before the window, as the program's elements are.
+  std::vector<std::unique_ptr<tk::Control>> controls;
+};
+
+}  // namespace win32_test

@@ -1,0 +1,68 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "elements/toolkit/win32/wide_text.h"
+#include "elements/toolkit/win32/win32_toolkit.h"
+#include "tests/win32/program_window.h"
+
+namespace win32_test {
+namespace {
+
+TEST(TextResourceTest, GivesTheTextOfType100WithoutItsZero) {
+  tk::win32::Win32Toolkit toolkit;
+  std::string bases;
+  for (int base = 2; base <= 36; ++base) {
+    bases += (base > 2 ? "\r\n" : "") + std::to_string(base);
+  }
+  EXPECT_EQ(toolkit.TextResource("Str1"), bases);
+  EXPECT_EQ(toolkit.TextResource("str6"), bases);
+  std::optional<std::string> about = toolkit.TextResource("Str4");
+  ASSERT_TRUE(about);
+  EXPECT_EQ(about->rfind(Utf8ToCp1251("Программа: Ольтеро\r\n"), 0), 0u);
+  EXPECT_EQ(about->find('\0'), std::string::npos);
+  EXPECT_EQ(toolkit.TextResource("Str7"), std::nullopt);
+  EXPECT_EQ(toolkit.TextResource("ICON0"), std::nullopt);
+}
+
+TEST(FileExistsTest, OnlyAnExistingFileCounts) {
+  tk::win32::Win32Toolkit toolkit;
+  std::string program = tk::win32::FromWide(ThisProgram());
+  std::string folder = program.substr(0, program.find_last_of('\\'));
+  struct Case {
+    std::string path;
+    bool exists;
+  };
+  const Case cases[] = {
+      {program, true},
+      {folder, false},
+      {program + ".missing", false},
+      {"https://ksantor.example/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(toolkit.FileExists(c.path), c.exists);
+  }
+}
+
+TEST(TimeOfDayTest, IsTheSystemsUtcClock) {
+  tk::win32::Win32Toolkit toolkit;
+  SYSTEMTIME before{};
+  GetSystemTime(&before);
+  tk::TimeOfDay now = toolkit.UtcTimeOfDay();
+  SYSTEMTIME after{};
+  GetSystemTime(&after);
+  auto milliseconds = [](int h, int m, int s, int ms) { return ((h * 60 + m) * 60 + s) * 1000 + ms; };
+  int read = milliseconds(now.hour, now.minute, now.second, now.millisecond);
+  int first = milliseconds(before.wHour, before.wMinute, before.wSecond, before.wMilliseconds);
+  int last = milliseconds(after.wHour, after.wMinute, after.wSecond, after.wMilliseconds);
+  if (last >= first) {  // not across midnight
+    EXPECT_GE(read, first);
+    EXPECT_LE(read, last);
+  }
+}
+
+}  // namespace
+}  // namespace win32_test

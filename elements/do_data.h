@@ -11,7 +11,7 @@
 // and fires onData with that same datum record as the last step.
 class THIDoData {
  public:
-  TData OwnData;  // the element's own datum (the HiAsm property "Data")
+  TData OwnData;  // the element's own datum, used when Data is unlinked
   Link Data;
   Link onData;
 

@@ -1,5 +1,4 @@
-// The element datum, links, the reading rule and the event switch
-// (Overview: Shared types and helpers).
+// The element datum, links, the reading rule and the event switch.
 
 #include <gtest/gtest.h>
 

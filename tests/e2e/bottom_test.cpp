@@ -37,8 +37,10 @@ TEST_F(BottomButtons, AboutShowsTheInformationBoxOwnedByTheWindow) {
   app().Click(kAbout);
   const HWND box = app().WaitForMessageBox();
   ASSERT_NE(box, nullptr) << "no About box";
-  EXPECT_TRUE(Bitmap::Of(box).SaveBmp(ArtifactPath(L"about-box")));
   const MessageBoxView view = ReadMessageBox(box);
+  const auto shot = DrawnMessageBox(view);
+  ASSERT_TRUE(shot) << "the box's text is not drawn";
+  EXPECT_TRUE(shot->SaveBmp(ArtifactPath(L"about-box")));
   EXPECT_EQ(view.caption, L"О программе");
   EXPECT_EQ(view.text, AboutText());
   EXPECT_EQ(GetWindow(box, GW_OWNER), app().Window());

@@ -302,6 +302,20 @@ std::wstring DefaultMessageBoxCaption() {
   return caption;
 }
 
+std::optional<Bitmap> DrawnMessageBox(const MessageBoxView& view) {
+  HWND text = GetDlgItem(view.box, 0xFFFF);
+  const auto dark = [](COLORREF c) { return GetRValue(c) < 64 && GetGValue(c) < 64 && GetBValue(c) < 64; };
+  const bool drawn = text && WaitUntil([&] {
+    const Bitmap shown = Bitmap::Of(text);
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x)
+        if (dark(shown.At(x, y))) return true;
+    return false;
+  });
+  if (!drawn) return std::nullopt;
+  return Bitmap::Of(view.box);
+}
+
 namespace {
 
 // Pixels of an icon drawn as a static control draws it, on a background.

@@ -131,6 +131,10 @@ class Bitmap {
   std::vector<std::uint32_t> pixels_;
 };
 
+// Waits until the box's text shows on the screen (some dark pixel in its
+// text control) and takes the box's screenshot; nullopt if it never does.
+std::optional<Bitmap> DrawnMessageBox(const MessageBoxView& view);
+
 // Where a screenshot of that name is kept: <artifacts>\<name>.bmp (the
 // wrapper script turns it into a .png).
 std::wstring ArtifactPath(const std::wstring& name);

@@ -63,7 +63,6 @@ class Oltero {
   // The child control whose left-top corner is at the place; fails the test
   // (and gives null) when there is none.
   HWND At(Place place) const;
-  std::vector<HWND> Controls() const;
 
   // Clicks the control at the place, in its middle.
   void Click(Place place) const;
@@ -83,6 +82,8 @@ class Oltero {
   std::optional<DWORD> Close();
 
  private:
+  std::vector<HWND> Controls() const;
+
   Process process_;
   HWND window_ = nullptr;
   std::unique_ptr<Input> input_;

@@ -160,8 +160,12 @@ TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
     app().Click(kDivide);
     const HWND box = app().WaitForMessageBox();
     ASSERT_NE(box, nullptr) << "no error box";
-    if (fault.screenshot) EXPECT_TRUE(Bitmap::Of(box).SaveBmp(ArtifactPath(fault.screenshot)));
     const MessageBoxView view = ReadMessageBox(box);
+    const auto shot = DrawnMessageBox(view);
+    EXPECT_TRUE(shot) << "the box's text is not drawn";
+    if (shot && fault.screenshot) {
+      EXPECT_TRUE(shot->SaveBmp(ArtifactPath(fault.screenshot)));
+    }
     EXPECT_EQ(view.caption, DefaultMessageBoxCaption());
     ExpectFaultText(view.text, fault.message);
     ASSERT_NE(view.icon, nullptr) << "the box shows no icon";

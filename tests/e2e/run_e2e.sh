@@ -70,6 +70,7 @@ fi
 
 # A fresh prefix whose programs all share one virtual desktop: it draws the
 # caption bars and lets Alt+F4 and keys into message boxes through.
+wineserver -k >/dev/null 2>&1
 rm -rf "$WINEPREFIX" "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }

@@ -25,6 +25,11 @@ std::string Describe(const RECT& r) {
   return text;
 }
 
+// How a program ended, for the log of the closing tests.
+std::string Outcome(const std::optional<DWORD>& exitCode) {
+  return exitCode ? "exit code " + std::to_string(*exitCode) : std::string("still running");
+}
+
 using MainWindow = OlteroTest;
 
 TEST_F(MainWindow, SitsAtItsPlaceWithItsOuterSize) {
@@ -52,7 +57,7 @@ TEST_F(MainWindow, KeepsItsPlaceAndSizeWhateverTheMouseDoes) {
   const Input& input = app().input();
   const struct {
     const char* what;
-    LRESULT part;  // of the caption bar or frame to act on
+    LRESULT part;  // the part of the caption bar acted on; HTNOWHERE for none
     void (*act)(const Input&, HWND, POINT);
   } attempts[] = {
       {"double-click on the caption bar", HTCAPTION,
@@ -109,6 +114,7 @@ TEST_F(MainWindow, MinimisesWithItsMinimiseBoxAndComesBack) {
   RECT rect{};
   GetWindowRect(window, &rect);
   EXPECT_TRUE(SameRect(rect, kOuterRect)) << Describe(rect);
+  // and takes input again.
   app().Enter(kNumberBox, L"FF");
 }
 
@@ -123,12 +129,6 @@ TEST(Closing, EveryWayEndsTheProgramWithExitCode0) {
          const auto close = CaptionPart(app.Window(), HTCLOSE);
          if (close) app.input().Click(*close);
          return close.has_value();
-       }},
-      {"Alt+F4 while a base list has the focus",
-       [](Oltero& app) {
-         app.Pick(kFromList, 3);
-         app.input().Key(VK_F4, {VK_MENU});
-         return app.input().Focus() == app.At(kFromList);
        }},
       {"Alt+F4",
        [](Oltero& app) {
@@ -154,10 +154,21 @@ TEST(Closing, EveryWayEndsTheProgramWithExitCode0) {
     Oltero app;
     ASSERT_TRUE(way.close(app)) << "this way is not there";
     const auto code = app.process().WaitForExit();
-    std::cout << "[ CLOSED   ] " << way.way << ": "
-              << (code ? "exit code " + std::to_string(*code) : std::string("still running")) << "\n";
+    std::cout << "[ CLOSED   ] " << way.way << ": " << Outcome(code) << "\n";
     EXPECT_EQ(code, std::optional<DWORD>(0));
   }
+}
+
+// Alt+F4 is the window's, whichever control has the focus; a drop-down list
+// of wine's own swallows every Alt key but Alt+Up and Alt+Down.
+TEST(Closing, AltF4EndsTheProgramAlsoWhileABaseListHasTheFocus) {
+  Oltero app;
+  app.Pick(kFromList, 3);
+  ASSERT_EQ(app.input().Focus(), app.At(kFromList));
+  app.input().Key(VK_F4, {VK_MENU});
+  const auto code = app.process().WaitForExit();
+  std::cout << "[ CLOSED   ] Alt+F4 on a base list: " << Outcome(code) << "\n";
+  EXPECT_EQ(code, std::optional<DWORD>(0));
 }
 
 // Only a first parameter that is "/ih" (outer quotes stripped) shows the
@@ -178,8 +189,10 @@ TEST(CommandLine, OnlyAFirstParameterIhShowsTheInfoBox) {
     Input input(first);
     if (c.infoBox) {
       ASSERT_TRUE(IsMessageBox(first)) << "the window appeared instead of the box";
-      Bitmap::Of(first).SaveBmp(ArtifactPath(L"info-box"));
       const MessageBoxView box = ReadMessageBox(first);
+      const auto shot = DrawnMessageBox(box);
+      ASSERT_TRUE(shot) << "the box's text is not drawn";
+      shot->SaveBmp(ArtifactPath(L"info-box"));
       EXPECT_EQ(box.caption, L"HiAsm Info");
       EXPECT_EQ(box.text, L"Сделано в HiAsm.");
       EXPECT_EQ(box.icon, nullptr) << "the box shows an icon";

@@ -21,8 +21,8 @@ namespace {
 void CodeInTheProgram() {}
 const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInTheProgram);
 
-// A button whose press faults, on a window of the program's kind, with the
-// error unit's hooks installed as the program installs them.
+// A button whose press faults, on a shown window of the program's kind,
+// with the error unit's hooks installed as the program installs them.
 void PressFaultingButton(std::function<void()> fault) {
   tk::win32::Win32Toolkit toolkit;
   tk::win32::InstallFaultHandlers(toolkit);
@@ -31,6 +31,8 @@ void PressFaultingButton(std::function<void()> fault) {
       toolkit.CreateControl(tk::ControlKind::Button, *window, {});
   button->SetSize(60, 20);
   button->SetOnClick(std::move(fault));
+  toolkit.PostQuit();
+  toolkit.RunMessageLoop();
   SendMessageW(reinterpret_cast<HWND>(button->Handle()), BM_CLICK, 0, 0);
 }
 
@@ -174,6 +176,9 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
     const char* child;
     std::string message;  // "%p" stands for an address
     long exitCode;
+    // The box of a stack overflow comes from a thread of its own, and the
+    // window takes no input because its own thread waits for that one.
+    bool windowDisabled = true;
   };
   const Case cases[] = {
       {"AccessViolation",
@@ -181,7 +186,7 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
        "00000000",
        1},
       {"IntegerDivisionByZero", "Division by zero", 1},
-      {"StackOverflow", "Stack overflow", 1},
+      {"StackOverflow", "Stack overflow", 1, false},
       {"ThrownFault", "Integer overflow", 1},
       {"RecoverableFault", "Division by zero", 0},
   };
@@ -191,6 +196,11 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
     ASSERT_TRUE(child.Started());
     HWND box = child.WaitForWindow(L"#32770");
     ASSERT_NE(box, nullptr) << "the process showed no error box";
+    // Task-modal, with no owner: the window stays but takes no input.
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    HWND main = child.WaitForWindow(L"Oltero.Window");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(!IsWindowEnabled(main), c.windowDisabled);
     std::vector<std::wstring> texts;
     EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&texts));
     std::string shown;

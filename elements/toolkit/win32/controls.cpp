@@ -24,8 +24,7 @@ COLORREF ToColorRef(Colour colour) {
 
 LONG_PTR Style(HWND window, int which) { return GetWindowLongPtrW(window, which); }
 
-// Writes a style only when it changes: writing the extended style makes
-// Windows recompute WS_EX_WINDOWEDGE.
+// Writes a style only when it changes.
 void ChangeStyle(HWND window, int which, LONG_PTR style) {
   if (Style(window, which) != style) SetWindowLongPtrW(window, which, style);
 }
@@ -159,6 +158,8 @@ LRESULT Win32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       }
       break;
     case WM_KEYDOWN:
+      // Tab and Shift+Tab without Ctrl or Alt move the focus; the Tab
+      // character is never typed into the control.
       if (IsTabStop() && wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
           GetKeyState(VK_MENU) >= 0 && window_.MoveFocus(*this, GetKeyState(VK_SHIFT) < 0)) {
         return 0;

@@ -45,6 +45,7 @@ std::unique_ptr<Control> Win32Toolkit::CreateControl(ControlKind kind, Control& 
     case ControlKind::MainWindow:
       break;
   }
+  // A main window has no parent control.
   return CreateMainWindow();
 }
 

@@ -15,12 +15,6 @@ constexpr Place kLists[] = {kFromList, kToList, kOperand1List, kOperand2List, kS
 
 std::string Where(Place p) { return "at " + std::to_string(p.left) + "," + std::to_string(p.top); }
 
-std::wstring ItemText(HWND list, int index) {
-  std::wstring text(SendMessageW(list, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
-  text.resize(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
-  return text;
-}
-
 using Controls = OlteroTest;
 
 TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
@@ -63,7 +57,7 @@ TEST_F(Controls, EveryBaseListHoldsTheBases2To36InOrder) {
     SCOPED_TRACE(Where(place));
     HWND list = At(place);
     ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 35);
-    for (int i = 0; i < 35; ++i) EXPECT_EQ(ItemText(list, i), std::to_wstring(i + 2)) << "item " << i;
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(ItemOf(list, i), std::to_wstring(i + 2)) << "item " << i;
     EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
   }
 }

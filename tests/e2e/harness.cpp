@@ -41,6 +41,14 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+std::wstring ItemOf(HWND comboBox, int index) {
+  const LRESULT length = SendMessageW(comboBox, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(length + 1, L'\0');
+  text.resize(SendMessageW(comboBox, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
+  return text;
+}
+
 RECT PlaceOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -112,13 +120,11 @@ HWND Process::WaitForWindow(const std::function<bool(HWND)>& matches, DWORD time
 }
 
 Input::Input(HWND anyWindowOfTheThread) : thread_(GetWindowThreadProcessId(anyWindowOfTheThread, nullptr)) {
-  attached_ = thread_ != 0 && AttachThreadInput(GetCurrentThreadId(), thread_, TRUE);
-  if (!attached_) throw std::runtime_error("AttachThreadInput failed");
+  if (!thread_ || !AttachThreadInput(GetCurrentThreadId(), thread_, TRUE))
+    throw std::runtime_error("AttachThreadInput failed");
 }
 
-Input::~Input() {
-  if (attached_) AttachThreadInput(GetCurrentThreadId(), thread_, FALSE);
-}
+Input::~Input() { AttachThreadInput(GetCurrentThreadId(), thread_, FALSE); }
 
 void Input::Activate(HWND window) const {
   SetForegroundWindow(window);
@@ -152,6 +158,8 @@ void Input::MoveTo(POINT screen) const {
     throw std::runtime_error("the mouse did not reach " + std::to_string(screen.x) + "," + std::to_string(screen.y));
 }
 
+// Every button event carries its point as well: without one, wine now and
+// then delivers the press where an earlier move left the pointer.
 void Input::Buttons(POINT screen, std::initializer_list<DWORD> flags) const {
   std::vector<INPUT> inputs;
   for (DWORD flag : flags) inputs.push_back(MouseInput(screen, flag));
@@ -222,11 +230,11 @@ void Input::Key(WORD vk, std::initializer_list<WORD> modifiers) const {
 void Input::Type(const std::wstring& text) const {
   std::vector<INPUT> inputs;
   for (wchar_t ch : text)
-    for (DWORD up : {0UL, static_cast<unsigned long>(KEYEVENTF_KEYUP)}) {
+    for (bool up : {false, true}) {
       INPUT input{};
       input.type = INPUT_KEYBOARD;
       input.ki.wScan = ch;
-      input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
       inputs.push_back(input);
     }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));

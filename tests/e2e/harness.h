@@ -32,6 +32,8 @@ std::wstring ClassOf(HWND window);
 bool IsClass(HWND window, const wchar_t* className);  // ignoring case
 // WM_GETTEXT, which also reads edit boxes of other processes.
 std::wstring TextOf(HWND window);
+// The text of a list item (CB_GETLBTEXT).
+std::wstring ItemOf(HWND comboBox, int index);
 // The window's rectangle in the client coordinates of its parent (or in
 // screen coordinates for a top-level window).
 RECT PlaceOf(HWND window);
@@ -88,7 +90,6 @@ class Input {
   void MoveTo(POINT screen) const;
   void Buttons(POINT screen, std::initializer_list<DWORD> flags) const;
   DWORD thread_;
-  bool attached_ = false;
 };
 
 // The middle of the part of a window's caption bar that hit-tests as `hit`

@@ -85,10 +85,7 @@ std::wstring Oltero::Shown(Place place) const {
   HWND list = At(place);
   if (!list) return {};
   const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR) return {};
-  std::wstring text(SendMessageW(list, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
-  text.resize(SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data())));
-  return text;
+  return index == CB_ERR ? std::wstring() : ItemOf(list, static_cast<int>(index));
 }
 
 HWND Oltero::WaitForMessageBox() const { return process_.WaitForWindow(IsMessageBox); }

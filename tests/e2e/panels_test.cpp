@@ -12,14 +12,15 @@ namespace {
 
 using namespace places;
 
-// Never a result of either panel: shows that a press has replaced the text.
+// Never a result of either panel: typed into the result box first, it shows
+// that typing and picking compute nothing and that a press replaces it.
 constexpr wchar_t kStale[] = L"?";
 
 using Converter = OlteroTest;
 
 TEST_F(Converter, ShowsTheTypedNumberInTheTargetBase) {
   const struct {
-    const wchar_t* number;
+    std::wstring number;
     int from, to;
     const wchar_t* result;
   } cases[] = {
@@ -31,14 +32,17 @@ TEST_F(Converter, ShowsTheTypedNumberInTheTargetBase) {
       {L"00ff", 16, 16, L"FF"},
       {L"91", 2, 10, L"19"},
       {L"2147483647", 10, 16, L"7FFFFFFF"},
+      // Only the first 255 characters count.
+      {std::wstring(255, L'0') + L"1", 2, 2, L"0"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::wstring(c.number)) + " from base " + std::to_string(c.from) +
+    SCOPED_TRACE(testing::PrintToString(c.number.substr(0, 16)) + " from base " + std::to_string(c.from) +
                  " to base " + std::to_string(c.to));
+    app().Enter(kResultBox, kStale);
     app().Enter(kNumberBox, c.number);
     app().Pick(kFromList, c.from);
     app().Pick(kToList, c.to);
-    app().Enter(kResultBox, kStale);
+    EXPECT_EQ(TextOf(At(kResultBox)), kStale) << "computed before the press";
     app().Click(kResultButton);
     ExpectTextBecomes(At(kResultBox), c.result, "the result box");
   }
@@ -92,8 +96,9 @@ TEST_F(Calculator, ShowsTheResultOfEachOperationInTheResultBase) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.sum.operand1)) + " and " +
                  testing::PrintToString(std::wstring(c.sum.operand2)) + " with the button at " +
                  std::to_string(ButtonOf(c.sum.operation).left));
-    EnterSum(app(), c.sum);
     app().Enter(kSumBox, kStale);
+    EnterSum(app(), c.sum);
+    EXPECT_EQ(TextOf(At(kSumBox)), kStale) << "computed before the press";
     app().Click(ButtonOf(c.sum.operation));
     ExpectTextBecomes(At(kSumBox), c.result, "the result box");
   }

@@ -163,6 +163,33 @@ TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   }
 }
 
+// The calculator's result rule: a label made before the box whose lowest
+// pixels it overlaps.
+TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {
+  tk::Control& focused = Make(tk::ControlKind::Button, {35, 85, 65, 20}, "Результат");
+  tk::Control& rule = Make(tk::ControlKind::Label, {260, 75, 80, 14}, "________");
+  rule.SetColour(0x0000FF);
+  tk::Control& box = Make(tk::ControlKind::Edit, {260, 60, 90, 20});
+  Start();
+  RedrawWindow(Of(rule), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  HDC dc = GetDC(Main());
+  for (int y = 75; y < 80; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_NE(GetPixel(dc, 300, y), RGB(255, 0, 0));
+  }
+  EXPECT_EQ(GetPixel(dc, 300, 81), RGB(255, 0, 0));
+  ReleaseDC(Main(), dc);
+
+  ASSERT_EQ(GetFocus(), Of(focused));
+  // The lowest row inside the box's sunken edge.
+  POINT overlap{300, 77};
+  ClientToScreen(Main(), &overlap);
+  ClickAt(overlap);
+  EXPECT_EQ(GetFocus(), Of(box));
+  PressKey('7');
+  EXPECT_EQ(box.Text(), "7");
+}
+
 TEST_F(ControlsTest, SeparatorPanelPaintsARaisedLine) {
   tk::Control& panel = Make(tk::ControlKind::Panel, {230, 5, 5, 105});
   panel.SetPanelLook({0, 2, 1, 1, 0});

@@ -79,8 +79,8 @@ TEST(LocateCodeTest, CodeOfTheProgramIsAnOffsetIntoTheProgramFile) {
   std::string offset = Hex(address - base);
   ASSERT_EQ(offset.size(), 8u);
   EXPECT_EQ(tk::ErrorBoxText("Exception", place, "Division by zero"),
-            "Exception Exception in module " + tk::win32::FromWide(ThisProgram()) + " at " + offset +
-                ".\nDivision by zero");
+            "Exception Exception in module " + tk::win32::FromWide(ThisProgram()) + " at " +
+                offset + ".\nDivision by zero");
 }
 
 TEST(LocateCodeTest, AddressOutsideEveryModuleCountsFromTheProgramLessAPage) {

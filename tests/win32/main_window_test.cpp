@@ -90,7 +90,13 @@ TEST_F(MainWindowTest, CloseRequestsAskTheHandlerAndEndTheLoopWithoutDestroying)
       {"system menu Close", true,
        [](HWND main) { SendMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Alt+F4", true, [](HWND) { PressKey(VK_F4, {VK_MENU}); }},
+      {"Alt+F4 on a list", true,
+       [](HWND main) {
+         SetFocus(GetWindow(main, GW_CHILD));
+         PressKey(VK_F4, {VK_MENU});
+       }},
   };
+  Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
   Start();
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);

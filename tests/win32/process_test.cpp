@@ -79,9 +79,10 @@ class Child {
  public:
   explicit Child(const char* test) {
     std::wstring program = ThisProgram();
-    std::wstring commandLine =
-        L"\"" + program + L"\" --gtest_also_run_disabled_tests --gtest_filter=DISABLED_ChildProcess." +
-        tk::win32::ToWide(test);
+    std::wstring commandLine = L"\"" + program +
+                               L"\" --gtest_also_run_disabled_tests "
+                               L"--gtest_filter=DISABLED_ChildProcess." +
+                               tk::win32::ToWide(test);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,

@@ -84,23 +84,27 @@ inline void PressKey(WORD key, std::initializer_list<WORD> modifiers = {}) {
   PumpMessages();
 }
 
-// Clicks the middle of a window with the left mouse button, through the
-// system's input queue, and lets the windows handle it.
-inline void Click(HWND window) {
-  RECT rect = WindowRect(window);
+// Clicks a screen point with the left mouse button, through the system's
+// input queue, and lets the windows handle it.
+inline void ClickAt(POINT screen) {
   int width = GetSystemMetrics(SM_CXSCREEN);
   int height = GetSystemMetrics(SM_CYSCREEN);
   INPUT inputs[3] = {};
   for (INPUT& input : inputs) {
     input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>(((rect.left + rect.right) / 2 * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>(((rect.top + rect.bottom) / 2 * 65536LL + height - 1) / height);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   }
   inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
   inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
   SendInput(3, inputs, sizeof(INPUT));
   PumpMessages();
+}
+
+inline void Click(HWND window) {
+  RECT rect = WindowRect(window);
+  ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 // A main window set up as the program sets up its own, with controls made

@@ -54,7 +54,9 @@ TEST(TimeOfDayTest, IsTheSystemsUtcClock) {
   tk::TimeOfDay now = toolkit.UtcTimeOfDay();
   SYSTEMTIME after{};
   GetSystemTime(&after);
-  auto milliseconds = [](int h, int m, int s, int ms) { return ((h * 60 + m) * 60 + s) * 1000 + ms; };
+  auto milliseconds = [](int h, int m, int s, int ms) {
+    return ((h * 60 + m) * 60 + s) * 1000 + ms;
+  };
   int read = milliseconds(now.hour, now.minute, now.second, now.millisecond);
   int first = milliseconds(before.wHour, before.wMinute, before.wSecond, before.wMilliseconds);
   int last = milliseconds(after.wHour, after.wMinute, after.wSecond, after.wMilliseconds);

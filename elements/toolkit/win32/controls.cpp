@@ -60,12 +60,19 @@ Win32Control::~Win32Control() {
 void Win32Control::MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
                                      HWND parent) {
   CreateStandardControl(className, style, exStyle, parent);
+  Stack();
   creationNumber_ = window_.Register(*this);
 }
 
 void Win32Control::MakeOwnChild(const wchar_t* className, DWORD style, HWND parent) {
   CreateOwnWindow(className, style, 0, parent, L"");
+  Stack();
   creationNumber_ = window_.Register(*this);
+}
+
+void Win32Control::Stack() {
+  SetWindowPos(Hwnd(), kind_ == ControlKind::Label ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Win32Control::IsTabStop() const {
@@ -121,7 +128,9 @@ void Win32Control::SetFont(const TFontRec& font) {
   textColour_ = ToColorRef(font.colour);
 }
 
-void Win32Control::SetText(const std::string& text) { SetWindowTextW(Hwnd(), ToWide(text).c_str()); }
+void Win32Control::SetText(const std::string& text) {
+  SetWindowTextW(Hwnd(), ToWide(text).c_str());
+}
 
 std::string Win32Control::Text() const {
   std::wstring text(GetWindowTextLengthW(Hwnd()) + 1, L'\0');
@@ -179,7 +188,7 @@ LRESULT Win32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 Label::Label(Toolkit& toolkit, MainWindow& window, HWND parent)
     : Win32Control(toolkit, ControlKind::Label, window) {
-  MakeStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, parent);
+  MakeStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT, 0, parent);
 }
 
 HBRUSH Label::PrepareDc(HDC dc) const {
@@ -252,6 +261,14 @@ void ComboBox::Select(int index) { SendMessageW(Hwnd(), CB_SETCURSEL, index, 0);
 
 void ComboBox::OnCommand(int code) {
   if (code == CBN_DROPDOWN) FitDroppedHeight();
+}
+
+LRESULT ComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The combo box swallows every system key; Alt+F4 still closes the window.
+  if (message == WM_SYSKEYDOWN && wParam == VK_F4) {
+    return DefWindowProcW(Hwnd(), message, wParam, lParam);
+  }
+  return Win32Control::HandleMessage(message, wParam, lParam);
 }
 
 void ComboBox::FitDroppedHeight() {
@@ -483,8 +500,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // --- ApplicationWindow
 
 ApplicationWindow::ApplicationWindow(Toolkit& toolkit) : WindowObject(toolkit) {
-  CreateOwnWindow(kApplicationClass, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-                  0, nullptr, L"");
+  CreateOwnWindow(kApplicationClass,
+                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, 0, nullptr,
+                  L"");
 }
 
 void ApplicationWindow::SetCaption(const std::wstring& caption) {

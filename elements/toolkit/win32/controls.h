@@ -88,6 +88,11 @@ class Win32Control : public Control, public WindowObject {
   HBRUSH BackgroundBrush() const { return backgroundBrush_.Get(); }
 
  private:
+  // Puts a new control above the ones made before it, and a label beneath
+  // them all: where a label overlaps a control, the control takes the mouse
+  // and the label, clipped by it, never paints over it.
+  void Stack();
+
   ControlKind kind_;
   MainWindow& window_;
   int creationNumber_ = 0;
@@ -134,6 +139,9 @@ class ComboBox final : public Win32Control {
   int Selected() const override;
   void Select(int index) override;
   void OnCommand(int code) override;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   // Gives the list, closed part and opened part together, the height of

@@ -19,6 +19,7 @@ fi
 
 # A prefix of its own, apart from the one the tests set up to suit them.
 wine_prefix "$PWD/build/windows/run-prefix"
+windows_fonts
 
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
   status=0

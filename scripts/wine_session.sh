@@ -18,6 +18,16 @@ wine_prefix() {
   fi
 }
 
+# windows_fonts: gives the prefix the bitmap fonts of a Windows installation
+# (Debian's fonts-wine) and registers the Cyrillic "MS Sans Serif", as a
+# Windows with Cyrillic support has it. Without it wine draws the program's
+# texts in a wider substitute face.
+windows_fonts() {
+  cp /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" &&
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+      /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >/dev/null 2>&1
+}
+
 # virtual_display: starts Xvfb on a free display number and exports DISPLAY.
 virtual_display() {
   local number_file

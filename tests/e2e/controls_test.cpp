@@ -186,16 +186,18 @@ TEST_F(Controls, OnlyTabMovesTheFocusOtherKeysKeepTheirMeaningInTheControl) {
   EXPECT_EQ(input.Focus(), At(kFromList));
 }
 
+// The rule label overlaps rows 75 to 79 of the operand-2 box; row 76 is the
+// box's own text area there (rows 78 and 79 are its sunken edge).
 TEST_F(Controls, TheOperand2BoxTakesAClickInItsLowestPixelsUnderTheRule) {
-  POINT point{300, 78};
+  POINT point{300, 76};
   ClientToScreen(app().Window(), &point);
   app().input().Click(point);
   const HWND hit = WindowFromPoint(point);
   ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kOperand2Box); }))
-      << "a click at 300,78 did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
+      << "a click at 300,76 did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
       << " with the text " << testing::PrintToString(TextOf(hit));
   app().input().Type(L"7");
-  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click at 300,78");
+  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click at 300,76");
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
 wineserver -w
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null 2>&1
+source "$(dirname "$(realpath "$0")")/../../scripts/wine_session.sh"
+windows_fonts || { echo "could not install the Windows fonts" >&2; exit 1; }
 
 # The shell's "open" of a web address reaches this stand-in instead of a browser.
 cat >"$browser" <<EOF

@@ -71,14 +71,15 @@ TEST_F(FaultReport, AFaultEscapingAClickIsReportedOnce) {
     std::function<void()> raise;
     std::string message;
     bool ends;
+    bool placedAtTheBoundary;  // carries no address, so the boundary gives one
   };
   const Case cases[] = {
       {"recoverable", [] { throw Exception("Division by zero", nullptr, true); },
-       "Division by zero", false},
-      {"fatal", [] { throw Exception("Integer overflow"); }, "Integer overflow", true},
+       "Division by zero", false, false},
+      {"fatal", [] { throw Exception("Integer overflow"); }, "Integer overflow", true, false},
       {"standard exception", [] { throw std::runtime_error("Range check error"); },
-       "Range check error", true},
-      {"foreign object", [] { throw 42; }, "External exception", true},
+       "Range check error", true, true},
+      {"foreign object", [] { throw 42; }, "External exception", true, true},
   };
   THIButton button(ctx, &form);
   button.Init();
@@ -98,6 +99,7 @@ TEST_F(FaultReport, AFaultEscapingAClickIsReportedOnce) {
     ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
     const std::string& text = toolkit.messageBoxes[0].text;
     EXPECT_EQ(text.substr(text.find('\n') + 1), c.message);
+    EXPECT_EQ(toolkit.locatedAddresses.back() != nullptr, c.placedAtTheBoundary);
   }
 }
 

@@ -25,7 +25,8 @@ wine_prefix() {
 windows_fonts() {
   cp /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" &&
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
-      /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >/dev/null 2>&1
+      /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >/dev/null 2>&1 &&
+    wineserver -w  # the registry is written and the server gone before what follows
 }
 
 # virtual_display: starts Xvfb on a free display number and exports DISPLAY.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/any_ten.h"
@@ -105,194 +107,144 @@ TEST(THIAnyTen, ChainedConverterTable) {
   }
 }
 
-TEST(THIAnyTen, ToNumberFiresAnInteger) {
+// One converter on its own, its result collected in `fired`. Number and
+// Base stay unlinked unless a test joins them.
+class SingleConverter : public ::testing::Test {
+ protected:
+  SingleConverter() {
+    events.TurnOn();
+    converter.onResult.Join(events, fired.Target(), 0);
+  }
+
+  // Joins Number and Base to boxes showing these texts; a test may change
+  // numberText and baseText between conversions.
+  void JoinBoxes(std::string number, std::string base) {
+    numberText = std::move(number);
+    baseText = std::move(base);
+    converter.Number.Join(events, Gives(&numberText), 0);
+    converter.Base.Join(events, Gives(&baseText), 0);
+  }
+
+  // Converts the incoming datum; the one datum fired for it (a null one, and
+  // a failure, if it did not fire exactly once).
+  TData ConvertOne(TData& incoming) {
+    const std::size_t before = fired.data.size();
+    converter.doConvert(incoming, 0);
+    EXPECT_EQ(fired.data.size(), before + 1);
+    if (fired.data.size() != before + 1) return TData();
+    return fired.data.back();
+  }
+  TData ConvertOne(TData&& incoming = TData()) { return ConvertOne(incoming); }
+
   EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  std::string number = "FFFFFFFF", base = "16";
-  e.Number.Join(events, Gives(&number), 0);
-  e.Base.Join(events, Gives(&base), 0);
+  THIAnyTen converter;
   Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].kind, TData::Kind::Int);
-  EXPECT_EQ(fired.data[0].i, -1);
+  std::string numberText, baseText;
+};
+
+TEST_F(SingleConverter, ToNumberFiresAnInteger) {
+  JoinBoxes("FFFFFFFF", "16");
+  const TData result = ConvertOne();
+  EXPECT_EQ(result.kind, TData::Kind::Int);
+  EXPECT_EQ(result.i, -1);
 }
 
-TEST(THIAnyTen, ToDigitsReadsAStringDatumWhenNumberIsUnlinked) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.Mode = 1;
-  e.DefaultBase = 16;
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d = TData::Str("12abc");
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].kind, TData::Kind::Str);
-  EXPECT_EQ(ToText(fired.data[0]), "C");
+TEST_F(SingleConverter, ToDigitsReadsAStringDatumWhenNumberIsUnlinked) {
+  converter.Mode = 1;
+  converter.DefaultBase = 16;
+  const TData result = ConvertOne(TData::Str("12abc"));
+  EXPECT_EQ(result.kind, TData::Kind::Str);
+  EXPECT_EQ(ToText(result), "C");
 }
 
-TEST(THIAnyTen, ToDigitsWithANullDatumFiresZero) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.Mode = 1;
-  e.DefaultBase = 2;
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(ToText(fired.data[0]), "0");
+TEST_F(SingleConverter, ToDigitsWithANullDatumFiresZero) {
+  converter.Mode = 1;
+  converter.DefaultBase = 2;
+  EXPECT_EQ(ToText(ConvertOne()), "0");
 }
 
-TEST(THIAnyTen, ToDigitsPassesEveryIntegerThroughItsText) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.Mode = 1;
-  e.DefaultBase = 10;
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
+TEST_F(SingleConverter, ToDigitsPassesEveryIntegerThroughItsText) {
+  converter.Mode = 1;
+  converter.DefaultBase = 10;
   for (std::int32_t v : {0, 1, -1, 255, 2147483647, kMin}) {
-    TData d = TData::Int(v);
-    e.doConvert(d, 0);
-    ASSERT_FALSE(fired.data.empty());
-    EXPECT_EQ(ToText(fired.data.back()), std::to_string(v));
+    EXPECT_EQ(ToText(ConvertOne(TData::Int(v))), std::to_string(v));
   }
   EXPECT_EQ(fired.data.size(), 6u);
 }
 
-TEST(THIAnyTen, NullBaseSupplierCountsAsBase2) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.DefaultBase = 16;  // not used: Base is linked
-  std::string number = "101";
-  e.Number.Join(events, Gives(&number), 0);
-  e.Base.Join(events, [](TData&, std::uint16_t) {}, 0);
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].i, 5);
+TEST_F(SingleConverter, NullBaseSupplierCountsAsBase2) {
+  converter.DefaultBase = 16;  // not used: Base is linked
+  numberText = "101";
+  converter.Number.Join(events, Gives(&numberText), 0);
+  converter.Base.Join(events, [](TData&, std::uint16_t) {}, 0);
+  EXPECT_EQ(ConvertOne().i, 5);
 }
 
-TEST(THIAnyTen, BaseUsesItsLow8Bits) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  std::string number = "12", base;
-  e.Number.Join(events, Gives(&number), 0);
-  e.Base.Join(events, Gives(&base), 0);
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  for (const char* b : {"266", "-1", "0", "1", "37", "256", "512"}) {
-    base = b;
-    e.doConvert(d, 0);
+TEST_F(SingleConverter, BaseUsesItsLow8Bits) {
+  struct Case {
+    const char* base;
+    std::int32_t value;  // of "12" in the base that arrives
+  };
+  const Case cases[] = {
+      {"266", 12},  // 266 arrives as 10
+      {"-1", 38},   // -1 arrives as 255: 36
+      {"0", 4},     // 0: 2
+      {"1", 4},     // 1: 2
+      {"37", 38},   // 37: 36
+      {"256", 4},   // 256 arrives as 0: 2
+      {"512", 4},
+  };
+  JoinBoxes("12", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("base ") + c.base);
+    baseText = c.base;
+    EXPECT_EQ(ConvertOne().i, c.value);
   }
-  ASSERT_EQ(fired.data.size(), 7u);
-  EXPECT_EQ(fired.data[0].i, 12);  // 266 arrives as 10
-  EXPECT_EQ(fired.data[1].i, 38);  // -1 arrives as 255: 36
-  EXPECT_EQ(fired.data[2].i, 4);   // 0: 2
-  EXPECT_EQ(fired.data[3].i, 4);   // 1: 2
-  EXPECT_EQ(fired.data[4].i, 38);  // 37: 36
-  EXPECT_EQ(fired.data[5].i, 4);   // 256 arrives as 0: 2
-  EXPECT_EQ(fired.data[6].i, 4);
+  EXPECT_EQ(fired.data.size(), 7u);
 }
 
-TEST(THIAnyTen, ToNumberCutsTheTextTo255Characters) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  std::string number = std::string(250, '0') + "ZZZZZ" + std::string(45, 'Z'), base = "36";
+TEST_F(SingleConverter, ToNumberCutsTheTextTo255Characters) {
+  const std::string number = std::string(250, '0') + "ZZZZZ" + std::string(45, 'Z');
   ASSERT_EQ(number.size(), 300u);
-  e.Number.Join(events, Gives(&number), 0);
-  e.Base.Join(events, Gives(&base), 0);
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].i, 60466175);
+  JoinBoxes(number, "36");
+  EXPECT_EQ(ConvertOne().i, 60466175);
 }
 
-TEST(THIAnyTen, ToDigitsHasNoCut) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.Mode = 1;
-  std::string number = std::string(300, '0') + "255", base = "16";
-  e.Number.Join(events, Gives(&number), 0);
-  e.Base.Join(events, Gives(&base), 0);
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d;
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(ToText(fired.data[0]), "FF");
+TEST_F(SingleConverter, ToDigitsHasNoCut) {
+  converter.Mode = 1;
+  JoinBoxes(std::string(300, '0') + "255", "16");
+  EXPECT_EQ(ToText(ConvertOne()), "FF");
 }
 
-TEST(THIAnyTen, AnyNonZeroModeIsToDigits) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.Mode = 7;
-  e.DefaultBase = 16;
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-  TData d = TData::Str("255");
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].kind, TData::Kind::Str);
-  EXPECT_EQ(ToText(fired.data[0]), "FF");
+TEST_F(SingleConverter, AnyNonZeroModeIsToDigits) {
+  converter.Mode = 7;
+  converter.DefaultBase = 16;
+  const TData result = ConvertOne(TData::Str("255"));
+  EXPECT_EQ(result.kind, TData::Kind::Str);
+  EXPECT_EQ(ToText(result), "FF");
 }
 
-TEST(THIAnyTen, NumberIsReadBeforeBaseFromTheIncomingChain) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;  // both points unlinked, DefaultBase 0
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
-
+TEST_F(SingleConverter, NumberIsReadBeforeBaseFromTheIncomingChain) {
+  // The converter as created: both points unlinked, DefaultBase 0.
   TData d = TData::Str("ff");
   d.next = std::make_unique<TData>(TData::Int(16));
-  e.doConvert(d, 0);  // number "ff", base 16 from the chained next
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].i, 255);
+  EXPECT_EQ(ConvertOne(d).i, 255);  // number "ff", base 16 from the chained next
   EXPECT_TRUE(d.IsNull());
 
-  TData single = TData::Str("101");
-  e.doConvert(single, 0);  // no next: the base reads as 0, i.e. 2
-  ASSERT_EQ(fired.data.size(), 2u);
-  EXPECT_EQ(fired.data[1].i, 5);
+  EXPECT_EQ(ConvertOne(TData::Str("101")).i, 5);  // no next: the base reads as 0, i.e. 2
 
-  e.Mode = 1;
+  converter.Mode = 1;
   TData pair = TData::Int(255);
   pair.next = std::make_unique<TData>(TData::Str("16"));
-  e.doConvert(pair, 0);
-  ASSERT_EQ(fired.data.size(), 3u);
-  EXPECT_EQ(ToText(fired.data[2]), "FF");
+  EXPECT_EQ(ToText(ConvertOne(pair)), "FF");
+  EXPECT_EQ(fired.data.size(), 3u);
 }
 
-TEST(THIAnyTen, DefaultBaseWhenBaseIsUnlinked) {
-  EventSwitch events;
-  events.TurnOn();
-  THIAnyTen e;
-  e.DefaultBase = 16;
-  Fired fired;
-  e.onResult.Join(events, fired.Target(), 0);
+TEST_F(SingleConverter, DefaultBaseWhenBaseIsUnlinked) {
+  converter.DefaultBase = 16;
   TData d = TData::Str("ff");
   d.next = std::make_unique<TData>(TData::Int(2));  // not used: default wins
-  e.doConvert(d, 0);
-  ASSERT_EQ(fired.data.size(), 1u);
-  EXPECT_EQ(fired.data[0].i, 255);
+  EXPECT_EQ(ConvertOne(d).i, 255);
 }
 
 }  // namespace

@@ -201,24 +201,24 @@ TEST(THIInlineCode_D99804, QuotientThatDoesNotFit) {
   ExpectFault(panel, "Integer overflow");
 }
 
+// Runs "/" on the operands set; where its fault was thrown from, or null if
+// there was none.
+const void* DivisionFaultAddress(CalculatorPanel& panel) {
+  try {
+    TData op = TData::Int(2);
+    panel.calc.doCalc(op, 0);
+  } catch (const Exception& fault) {
+    return fault.Address();
+  }
+  return nullptr;
+}
+
 TEST(THIInlineCode_D99804, FaultsComeFromOneThrowSiteEach) {
   CalculatorPanel panel;
-  const void* zero = nullptr;
-  const void* overflow = nullptr;
   panel.Set("1", "10", "0", "10", "10");
-  try {
-    TData op = TData::Int(2);
-    panel.calc.doCalc(op, 0);
-  } catch (const Exception& fault) {
-    zero = fault.Address();
-  }
+  const void* zero = DivisionFaultAddress(panel);
   panel.Set("80000000", "16", "FFFFFFFF", "16", "10");
-  try {
-    TData op = TData::Int(2);
-    panel.calc.doCalc(op, 0);
-  } catch (const Exception& fault) {
-    overflow = fault.Address();
-  }
+  const void* overflow = DivisionFaultAddress(panel);
   ASSERT_NE(zero, nullptr);
   ASSERT_NE(overflow, nullptr);
   EXPECT_NE(zero, overflow);

@@ -132,6 +132,29 @@ TEST_F(ControlsTest, OpenedListShowsEightClosedHeightsOfItemsAtMost) {
   }
 }
 
+// The closed height of a list is the one it was made with, whatever height
+// its font would give the selection field.
+TEST_F(ControlsTest, AClosedListKeepsItsHeightWhateverItsFont) {
+  struct Case {
+    std::uint8_t fontSize;
+    int height;
+  };
+  const Case cases[] = {{8, 21}, {20, 21}, {8, 30}, {2, 16}};
+  int top = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "font size " << int{c.fontSize} << ", height " << c.height);
+    tk::Control& list = Make(tk::ControlKind::ComboBox, {105, top, 120, c.height});
+    tk::TFontRec font = ControlFont();
+    font.size = c.fontSize;
+    list.SetFont(font);
+    list.AddItem("2");
+    list.Select(0);
+    RECT closed = WindowRect(Of(list));
+    EXPECT_EQ(closed.bottom - closed.top, c.height);
+    top += c.height + 5;
+  }
+}
+
 TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   struct Case {
     tk::ControlKind kind;

@@ -227,6 +227,35 @@ ComboBox::ComboBox(Toolkit& toolkit, MainWindow& window, HWND parent,
   MakeStandardChild(L"COMBOBOX", style, 0, parent);
 }
 
+void ComboBox::SetSize(int width, int height) {
+  closedHeight_ = height;
+  Win32Control::SetSize(width, height);
+  KeepClosedHeight();
+}
+
+void ComboBox::SetFont(const TFontRec& font) {
+  Win32Control::SetFont(font);
+  KeepClosedHeight();
+}
+
+void ComboBox::KeepClosedHeight() {
+  if (closedHeight_ <= 0) return;
+  const LRESULT field = SendMessageW(Hwnd(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  if (field == CB_ERR) return;
+  // The closed height is the field's height plus a fixed frame, but what
+  // CB_GETITEMHEIGHT reports of the field is not the same on every system
+  // (wine counts two more pixels): set it, measure, and correct once.
+  int set = static_cast<int>(field);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    RECT closed{};
+    GetWindowRect(Hwnd(), &closed);
+    const int excess = closed.bottom - closed.top - closedHeight_;
+    if (excess == 0 || set - excess <= 0) return;
+    set -= excess;
+    SendMessageW(Hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), set);
+  }
+}
+
 void ComboBox::SetTextLimit(int limit) { SendMessageW(Hwnd(), CB_LIMITTEXT, limit, 0); }
 
 void ComboBox::SetDropDownWidth(int width) {
@@ -272,12 +301,18 @@ LRESULT ComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ComboBox::FitDroppedHeight() {
-  RECT closed{};
-  GetWindowRect(Hwnd(), &closed);
-  int height = closed.bottom - closed.top;
-  int items = std::clamp(ItemCount(), 1, 8);
-  SetWindowPos(Hwnd(), nullptr, 0, 0, closed.right - closed.left, height * (items + 1) + 2,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect closed = Bounds();
+  const int items = std::clamp(ItemCount(), 1, 8);
+  const int total = closed.height * (items + 1) + 2;
+  SetWindowPos(Hwnd(), nullptr, 0, 0, closed.width, total, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Resizing makes the window system size the field from the font again; the
+  // opened part keeps its height when the field is brought back.
+  const int resized = Bounds().height;
+  if (resized != closed.height) {
+    SetWindowPos(Hwnd(), nullptr, 0, 0, closed.width, total + resized - closed.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepClosedHeight();
+  }
 }
 
 // --- Button

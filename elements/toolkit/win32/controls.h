@@ -130,6 +130,8 @@ class ComboBox final : public Win32Control {
   ComboBox(Toolkit& toolkit, MainWindow& window, HWND parent, const CreateOptions& options);
   // The combo box draws its own sunken edge.
   void SetEdge3D(bool) override {}
+  void SetSize(int width, int height) override;
+  void SetFont(const TFontRec& font) override;
   void SetTextLimit(int limit) override;
   void SetDropDownWidth(int width) override;
   void ClearItems() override;
@@ -147,6 +149,11 @@ class ComboBox final : public Win32Control {
   // Gives the list, closed part and opened part together, the height of
   // h * (n + 1) + 2 for a closed height h and n items, n kept within 1 to 8.
   void FitDroppedHeight();
+  // Sizes the selection field so that the closed list is as high as it was
+  // made, whatever height the window system derives from the font.
+  void KeepClosedHeight();
+
+  int closedHeight_ = 0;
 };
 
 class Button final : public Win32Control {

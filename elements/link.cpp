@@ -18,9 +18,9 @@ TData Link::Pull() const {
   return d;
 }
 
-void Link::PullInto(TData& d) const {
-  if (target_ && events_->IsOn()) target_(d, index_);
-}
+// A supplier fills the datum it is handed, just as a method takes the datum
+// it is fired with.
+void Link::PullInto(TData& d) const { Fire(d); }
 
 std::string ReadText(const Link& point, TData& incoming, const std::string& fallback) {
   if (point.IsLinked()) return ToText(point.Pull());

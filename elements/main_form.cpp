@@ -25,10 +25,7 @@ void THIMainForm::Init() {
   if (!Visible) control.SetVisible(false);
   control.SetEnabled(Enabled);
   if (Opacity < 255) control.SetOpacity(Opacity);
-  if (Width != 0 || Height != 0) {
-    tk::Rect bounds = control.Bounds();
-    control.SetSize(Width != 0 ? Width : bounds.width, Height != 0 ? Height : bounds.height);
-  }
+  ApplySize();
 }
 
 void THIMainForm::Start() {

@@ -25,13 +25,17 @@ void THIWin::Handle(TData& out, std::uint16_t) {
   out = TData::Int(static_cast<std::int32_t>(Control().Handle()));
 }
 
+void THIWin::ApplySize() {
+  if (Width == 0 && Height == 0) return;
+  tk::Control& control = Control();
+  tk::Rect bounds = control.Bounds();
+  control.SetSize(Width != 0 ? Width : bounds.width, Height != 0 ? Height : bounds.height);
+}
+
 void THIWin::ApplyCommonSettings() {
   tk::Control& control = Control();
   control.SetPosition(Left, Top);
-  if (Width != 0 || Height != 0) {
-    tk::Rect bounds = control.Bounds();
-    control.SetSize(Width != 0 ? Width : bounds.width, Height != 0 ? Height : bounds.height);
-  }
+  ApplySize();
   control.SetColour(Color);
   control.SetEdge3D(Ctl3D);
   control.SetTransparent(Transparent);

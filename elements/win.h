@@ -57,6 +57,8 @@ class THIWin {
   virtual tk::CreateOptions Options() const { return {}; }
   // Applies the common settings in their fixed order.
   void ApplyCommonSettings();
+  // Gives the control the written width and height; a 0 keeps that side.
+  void ApplySize();
 
   ElementContext& ctx_;
   THIWin* parent_;

@@ -15,9 +15,7 @@ namespace {
 }
 
 std::int32_t Operand(const std::string& text, std::int32_t base) {
-  std::string_view digits(text);
-  if (digits.size() > kMaxDigitText) digits = digits.substr(0, kMaxDigitText);
-  return RadixToInt(digits, static_cast<std::uint8_t>(base));
+  return RadixToInt(text, static_cast<std::uint8_t>(base));
 }
 
 }  // namespace

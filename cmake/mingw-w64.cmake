@@ -1,5 +1,5 @@
 # Cross-compiles for 64-bit Windows with mingw-w64 and runs what it builds
-# (tests included) under wine, in a wine prefix of the build folder's own.
+# (tests included) under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,6 +12,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-set(OLTERO_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;WINEPREFIX=${OLTERO_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;LANG=C.UTF-8;/usr/bin/wine")
+# What the build runs (the test programs, also to list their tests) runs
+# under wine through the project's wine session script, in the shared test
+# prefix build/wine/tests; the script makes the prefix when it is missing.
+set(OLTERO_WINE_SESSION "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_session.sh")
+set(CMAKE_CROSSCOMPILING_EMULATOR "bash;${OLTERO_WINE_SESSION};shared")

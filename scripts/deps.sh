@@ -16,9 +16,12 @@ packages=(
   xvfb xauth xdotool imagemagick x11-apps
 )
 
+# One query for all of them: what is installed, by name.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '/ install ok installed$/ { print $1 }' || true)
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! grep -qx "$package" <<<"$installed"; then
     missing+=("$package")
   fi
 done

@@ -27,12 +27,15 @@ native() {
 windows() {
   stage "Windows build (build/windows)"
   cmake --preset windows || return 1
-  # The build lists the tests by running them under wine, so the prefix,
-  # the display and the server come first.
-  wine_prefix "$PWD/build/windows/wineprefix" && virtual_display && wine_server || return 1
+  # The build lists the tests by running them under wine: the shared test
+  # prefix, its display and its server come first. The tests that show
+  # windows make their own (scripts/wine_session.sh); copies left by an
+  # interrupted run go.
+  rm -rf "$OLTERO_WINE_DIR/isolated"
+  wine_prefix tests base && virtual_display && wine_server || return 1
   cmake --build --preset windows --parallel "$jobs" || return 1
   stage "Windows tests under wine (build/windows)"
-  ctest --preset windows
+  ctest --preset windows --parallel "$jobs"
 }
 
 started=$SECONDS

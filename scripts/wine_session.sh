@@ -1,70 +1,195 @@
-# Sourced by the scripts that run Windows programs under wine: a wine prefix
-# of the build's own, a virtual X display and a running wine server, and
-# wine_session_end to stop what was started (meant for an EXIT trap).
+# The one way this project runs Windows programs under wine: the prefixes,
+# the virtual X display and the wine server.
+#
+# Sourced by run.sh, test.sh and tests/e2e/run_e2e.sh for the functions below,
+# or run as a launcher (the Windows tests' cross-compiling emulator):
+#
+#   bash scripts/wine_session.sh shared PROGRAM [ARGS...]
+#       runs PROGRAM in the prefix build/wine/tests, on the display and with
+#       the server that test.sh started (wine starts a server if none runs);
+#   bash scripts/wine_session.sh isolated PROGRAM [ARGS...]
+#       runs PROGRAM in a fresh copy of the base prefix, on a display and with
+#       a wine server of its own, so that programs that take the keyboard
+#       focus run side by side; everything is removed afterwards.
+#
+# Both end with PROGRAM's exit code and print nothing of their own on stdout.
+#
+# Prefixes live in build/wine (OLTERO_WINE_DIR). Two templates are made once
+# and never run afterwards: templates/base (wineboot, the bitmap and TrueType
+# fonts of fonts-wine, among them the symbol font that draws the caption
+# buttons, and the Cyrillic "MS Sans Serif") and templates/desktop (base with
+# one shared wine virtual desktop, which draws caption bars and lets keys
+# reach message boxes). Every prefix that programs run in is a copy of a
+# template made of hard links, except for the registry files, which are
+# copied: a copy costs a few megabytes and a fraction of a second. A template
+# is made afresh, and its copies with it, when wine or the recipe below
+# changes.
 
-# wine_prefix DIR: uses the wine prefix DIR (an absolute path), making it
-# first if needed, without the Mono and Gecko installers.
-wine_prefix() {
+OLTERO_WINE_DIR=${OLTERO_WINE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine}
+OLTERO_WINE_FONTS=/usr/share/wine/fonts
+
+# wine_environment DIR: exports what every wine program of the project runs
+# with, in the prefix DIR (an absolute path).
+wine_environment() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
-  if [ -f "$WINEPREFIX/system.reg" ]; then
-    return 0
+  unset WINEDLLPATH
+}
+
+# --- Templates
+
+# What a template is made from; when it changes the templates are remade.
+_wine_recipe() {
+  {
+    WINEDEBUG=-all wine --version
+    ls -l "$OLTERO_WINE_FONTS"
+    declare -f _wine_make_base _wine_make_desktop _wine_copy
+  } 2>&1 | md5sum | cut -d ' ' -f 1
+}
+
+# _wine_make_base DIR: a new prefix with the fonts of a Windows installation.
+# Without the bitmap "MS Sans Serif" wine draws the program's texts in a
+# wider substitute face, and without Marlett the caption buttons show
+# letters; the Cyrillic "MS Sans Serif" is registered as a Windows with
+# Cyrillic support has it.
+_wine_make_base() {
+  wine_environment "$1"
+  wineboot -i </dev/null >"$1.log" 2>&1 && wineserver -w &&
+    cp "$OLTERO_WINE_FONTS"/*.fon "$OLTERO_WINE_FONTS"/*.ttf "$1/drive_c/windows/Fonts/" &&
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+      /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >>"$1.log" 2>&1 &&
+    wineserver -w
+}
+
+# _wine_make_desktop DIR: a copy of the base template whose programs all
+# share one virtual desktop of 800x600.
+_wine_make_desktop() {
+  _wine_copy "$OLTERO_WINE_DIR/templates/base" "$1" && wine_environment "$1" &&
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >>"$1.log" 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f </dev/null >>"$1.log" 2>&1 &&
+    wineserver -w
+}
+
+# _wine_copy FROM TO: TO becomes a copy of the prefix FROM, hard links but
+# for the files wine writes to in place.
+_wine_copy() {
+  local file
+  cp -al "$1" "$2" || return 1
+  for file in system.reg user.reg userdef.reg .update-timestamp; do
+    if [ -e "$1/$file" ]; then
+      cp -p --remove-destination "$1/$file" "$2/$file" || return 1
+    fi
+  done
+}
+
+_wine_is_current() {  # DIR RECIPE
+  [ "$(cat "$1/.oltero-recipe" 2>/dev/null)" = "$2" ]
+}
+
+# _wine_lock COMMAND...: runs COMMAND holding the lock of build/wine, so that
+# parallel callers make a prefix only once.
+_wine_lock() {
+  mkdir -p "$OLTERO_WINE_DIR" || return 1
+  (
+    flock 9 || exit 1
+    "$@"
+  ) 9>"$OLTERO_WINE_DIR/.lock"
+}
+
+_wine_make_template() {  # NAME RECIPE, with the lock held
+  local dir=$OLTERO_WINE_DIR/templates/$1
+  _wine_is_current "$dir" "$2" && return 0
+  if [ "$1" = desktop ]; then
+    _wine_make_template base "$2" || return 1
   fi
-  echo "Making the wine prefix $WINEPREFIX"
-  local log=$WINEPREFIX.log
-  if ! wineboot -i </dev/null >"$log" 2>&1 || ! wineserver -w; then
-    cat "$log" >&2
-    echo "Could not make the wine prefix $WINEPREFIX" >&2
+  echo "Making the wine prefix template $dir (once)" >&2
+  mkdir -p "$OLTERO_WINE_DIR/templates"
+  rm -rf "$dir.new" "$dir"
+  if ! (set -o pipefail; "_wine_make_$1" "$dir.new"); then
+    cat "$dir.new.log" >&2
+    echo "Could not make the wine prefix $dir" >&2
     return 1
   fi
+  echo "$2" >"$dir.new/.oltero-recipe" && mv "$dir.new" "$dir" && rm -f "$dir.new.log"
 }
 
-# windows_fonts: gives the prefix the bitmap fonts of a Windows installation
-# (Debian's fonts-wine) and registers the Cyrillic "MS Sans Serif", as a
-# Windows with Cyrillic support has it. Without it wine draws the program's
-# texts in a wider substitute face.
-windows_fonts() {
-  cp /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" &&
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
-      /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >/dev/null 2>&1 &&
-    wineserver -w  # the registry is written and the server gone before what follows
+# wine_template NAME: prints the path of the template NAME (base or
+# desktop), making it first if it is missing or out of date.
+wine_template() {
+  local recipe dir=$OLTERO_WINE_DIR/templates/$1
+  recipe=$(_wine_recipe)
+  _wine_is_current "$dir" "$recipe" || _wine_lock _wine_make_template "$1" "$recipe" || return 1
+  echo "$dir"
 }
+
+# --- Prefixes that programs run in
+
+_wine_replace() {  # TEMPLATE DIR: DIR becomes a fresh copy of TEMPLATE
+  if [ -e "$2/system.reg" ]; then
+    WINEPREFIX=$2 wineserver -k 2>/dev/null
+  fi
+  rm -rf "$2" && mkdir -p "$(dirname "$2")" && _wine_copy "$1" "$2"
+}
+
+_wine_refresh() {  # TEMPLATE DIR, with the lock held
+  cmp -s "$1/.oltero-recipe" "$2/.oltero-recipe" || _wine_replace "$1" "$2"
+}
+
+# wine_prefix NAME TEMPLATE: uses build/wine/NAME, a copy of the template
+# TEMPLATE that is kept from run to run while the template stays the same.
+wine_prefix() {
+  local template dir=$OLTERO_WINE_DIR/$1
+  template=$(wine_template "$2") || return 1
+  if ! cmp -s "$template/.oltero-recipe" "$dir/.oltero-recipe"; then
+    _wine_lock _wine_refresh "$template" "$dir" || return 1
+  fi
+  wine_environment "$dir"
+}
+
+# wine_fresh_prefix DIR TEMPLATE: uses DIR (an absolute path), made afresh
+# as a copy of the template TEMPLATE.
+wine_fresh_prefix() {
+  local template
+  template=$(wine_template "$2") && _wine_replace "$template" "$1" && wine_environment "$1"
+}
+
+# --- Display and server
 
 # virtual_display: starts Xvfb on a free display number and exports DISPLAY.
 virtual_display() {
-  local number_file
+  local number_file tries
   number_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" </dev/null >/dev/null 2>&1 &
   OLTERO_XVFB_PID=$!
-  local tries
-  for ((tries = 0; tries < 200; tries++)); do
+  for ((tries = 0; tries < 300; tries++)); do
     if [ -s "$number_file" ]; then
       export DISPLAY=":$(head -n 1 "$number_file")"
       rm -f "$number_file"
-      echo "Virtual display $DISPLAY"
       return 0
     fi
-    if ! kill -0 "$OLTERO_XVFB_PID" 2>/dev/null; then
-      break
-    fi
-    sleep 0.1
+    kill -0 "$OLTERO_XVFB_PID" 2>/dev/null || break
+    sleep 0.02
   done
   rm -f "$number_file"
   echo "Could not start Xvfb" >&2
   return 1
 }
 
-# wine_server: starts the wine server of the prefix for good and warms it up,
-# so that the programs run after it start at once.
+# wine_server: starts the wine server of the current prefix and warms it up
+# (wine's own helper programs start with their output on /dev/null, so that
+# they keep no program's output open after it ends); wine_session_end stops
+# it. The server stays until then.
 wine_server() {
-  wineserver -p
-  OLTERO_WINESERVER=yes
+  wineserver -p || return 1
+  OLTERO_WINESERVER_PREFIX=$WINEPREFIX
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
+# wine_session_end: stops the server and the display that were started
+# (meant for an EXIT trap).
 wine_session_end() {
-  if [ -n "${OLTERO_WINESERVER:-}" ]; then
-    wineserver -k 2>/dev/null || true
-    OLTERO_WINESERVER=
+  if [ -n "${OLTERO_WINESERVER_PREFIX:-}" ]; then
+    WINEPREFIX=$OLTERO_WINESERVER_PREFIX wineserver -k 2>/dev/null || true
+    OLTERO_WINESERVER_PREFIX=
   fi
   if [ -n "${OLTERO_XVFB_PID:-}" ]; then
     kill "$OLTERO_XVFB_PID" 2>/dev/null || true
@@ -72,3 +197,35 @@ wine_session_end() {
     OLTERO_XVFB_PID=
   fi
 }
+
+# --- Launcher
+
+_wine_isolated() {  # PROGRAM ARGS...
+  local status=0
+  mkdir -p "$OLTERO_WINE_DIR/isolated" &&
+    OLTERO_ISOLATED_PREFIX=$(mktemp -d "$OLTERO_WINE_DIR/isolated/XXXXXXXX") || return 1
+  trap 'wine_session_end; rm -rf "$OLTERO_ISOLATED_PREFIX"' EXIT
+  trap 'exit 143' TERM INT
+  virtual_display && wine_fresh_prefix "$OLTERO_ISOLATED_PREFIX" base && wine_server || return 1
+  wine "$@" </dev/null || status=$?
+  return "$status"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  case "${1:-}" in
+    shared)
+      shift
+      wine_prefix tests base || exit 1
+      exec wine "$@"
+      ;;
+    isolated)
+      shift
+      _wine_isolated "$@"
+      exit
+      ;;
+    *)
+      echo "usage: $0 shared|isolated PROGRAM [ARGS...]" >&2
+      exit 2
+      ;;
+  esac
+fi

@@ -4,8 +4,9 @@
 #
 #   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--update-docs DOCS_DIR] [GTEST_ARGS...]
 #
-# WORK_DIR receives a fresh wine prefix, the stand-in browser and its log, and
-# the screenshots (artifacts/*.png). With --update-docs the window's screenshot
+# WORK_DIR receives a fresh wine prefix (a cheap copy of the desktop template
+# of scripts/wine_session.sh), the stand-in browser and its log, and the
+# screenshots (artifacts/*.png). With --update-docs the window's screenshot
 # is copied to DOCS_DIR/window.png after a successful run.
 # The exit code is the test program's.
 set -u
@@ -25,60 +26,22 @@ if [ "${1:-}" = "--update-docs" ]; then
   shift 2
 fi
 
-export WINEPREFIX="$work_dir/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=C.UTF-8
-unset WINEDLLPATH
-
+source "$(dirname "$(realpath "$0")")/../../scripts/wine_session.sh"
 artifacts="$work_dir/artifacts"
 browser="$work_dir/browser.sh"
 browser_log="$work_dir/browser.log"
-xvfb_pid=
 
-cleanup() {
-  wineserver -k >/dev/null 2>&1
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-}
-trap cleanup EXIT
+trap wine_session_end EXIT
 trap 'exit 130' INT TERM
 
-# An X display of our own: the first free number from 83 up.
-for display in $(seq 83 120); do
-  [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    export DISPLAY=":$display"
-    break
-  fi
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-if [ -z "$xvfb_pid" ]; then
-  echo "no free X display for Xvfb" >&2
-  exit 1
-fi
-
-# A fresh prefix whose programs all share one virtual desktop: it draws the
-# caption bars and lets Alt+F4 and keys into message boxes through.
-wineserver -k >/dev/null 2>&1
-rm -rf "$WINEPREFIX" "$artifacts" "$browser_log"
+# A display, a fresh prefix whose programs all share one virtual desktop (it
+# draws the caption bars and lets Alt+F4 and keys into message boxes through)
+# and a server of their own.
+rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
-wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
-wineserver -w
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null 2>&1
-source "$(dirname "$(realpath "$0")")/../../scripts/wine_session.sh"
-windows_fonts || { echo "could not install the Windows fonts" >&2; exit 1; }
+virtual_display || exit 1
+wine_fresh_prefix "$work_dir/wineprefix" desktop || exit 1
+wine_server || { echo "could not start the wine server" >&2; exit 1; }
 
 # The shell's "open" of a web address reaches this stand-in instead of a browser.
 cat >"$browser" <<EOF
@@ -86,11 +49,7 @@ cat >"$browser" <<EOF
 printf '%s\n' "\$*" >>'$browser_log'
 EOF
 chmod +x "$browser"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >/dev/null 2>&1
-wineserver -w
-
-wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f </dev/null >/dev/null 2>&1
 
 win_path() { winepath -w "$1" 2>/dev/null; }
 wine "$tests_exe" \

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/advert.h"
-#include "conversion/any_ten.h"
-#include "conversion/calculator.h"
+#include "elements/any_ten.h"
 #include "elements/button.h"
+#include "elements/calculator.h"
 #include "elements/chanel_to_index.h"
 #include "elements/combo_box.h"
 #include "elements/context.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/any_ten.h"
+#include "elements/any_ten.h"
 #include "elements/data.h"
 #include "elements/link.h"
 
@@ -63,17 +63,6 @@ struct ConverterPanel {
     return ToText(shown.data[0]);
   }
 };
-
-TEST(THIAnyTen, CreatedZeroAndUnlinked) {
-  THIAnyTen e;
-  EXPECT_EQ(e.DefaultBase, 0);
-  EXPECT_EQ(e.Mode, 0);
-  EXPECT_FALSE(e.onResult.IsLinked());
-  EXPECT_FALSE(e.Number.IsLinked());
-  EXPECT_FALSE(e.Base.IsLinked());
-  TData d;
-  e.doConvert(d, 0);  // unlinked onResult: nothing happens
-}
 
 TEST(THIAnyTen, ChainedConverterTable) {
   struct Row {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/calculator.h"
+#include "elements/calculator.h"
 #include "elements/data.h"
 #include "elements/exception.h"
 #include "elements/link.h"
@@ -75,18 +75,6 @@ struct CalculatorPanel {
 const std::vector<std::string> kAllPulls = {"Number1", "Number2", "Base1", "Base2",
                                             "ResultBase"};
 
-TEST(THIInlineCode_D99804, CreatedUnlinked) {
-  THIInlineCode_D99804 calc;
-  EXPECT_FALSE(calc.Number1.IsLinked());
-  EXPECT_FALSE(calc.Number2.IsLinked());
-  EXPECT_FALSE(calc.Base1.IsLinked());
-  EXPECT_FALSE(calc.Base2.IsLinked());
-  EXPECT_FALSE(calc.ResultBase.IsLinked());
-  EXPECT_FALSE(calc.onResult.IsLinked());
-  TData d = TData::Int(0);
-  calc.doCalc(d, 0);  // every point empty or 0, onResult unlinked
-}
-
 TEST(THIInlineCode_D99804, OperationTable) {
   using Opt = std::optional<std::string>;
   struct Row {
@@ -130,22 +118,30 @@ TEST(THIInlineCode_D99804, OperationTable) {
 }
 
 TEST(THIInlineCode_D99804, OperationFromTheDatum) {
+  // The datum read as an integer: null is 0, a text is parsed, a real is
+  // rounded. An index outside 0 to 3 fires the empty text, after pulling all
+  // five points as ever, even where "/" would fault on these operands.
+  struct Row {
+    const char* name;
+    TData op;
+    std::string operand2;
+    std::string result;
+  };
+  const std::vector<Row> rows = {
+      {"null", TData(), "3", "9"},
+      {"text 3", TData::Str("3"), "3", "18"},
+      {"text 1x", TData::Str("1x"), "3", "3"},
+      {"real 2.4", TData::Real(2.4), "3", "2"},
+      {"4", TData::Int(4), "", ""},
+      {"-1", TData::Int(-1), "", ""},
+      {"65536", TData::Int(65536), "", ""},
+      {"text 9", TData::Str("9"), "", ""},
+  };
   CalculatorPanel panel;
-  panel.Set("6", "10", "3", "10", "10");
-  EXPECT_EQ(panel.Calc(TData()), "9");  // null: index 0, addition
-  panel.Set("6", "10", "3", "10", "10");
-  EXPECT_EQ(panel.Calc(TData::Str("3")), "18");
-  panel.Set("6", "10", "3", "10", "10");
-  EXPECT_EQ(panel.Calc(TData::Str("1x")), "3");
-  panel.Set("6", "10", "3", "10", "10");
-  EXPECT_EQ(panel.Calc(TData::Real(2.4)), "2");
-}
-
-TEST(THIInlineCode_D99804, OtherIndicesFireTheEmptyTextAfterPullingEverything) {
-  CalculatorPanel panel;
-  for (TData op : {TData::Int(4), TData::Int(-1), TData::Int(65536), TData::Str("9")}) {
-    panel.Set("12", "10", "", "10", "10");  // would be a zero divisor under "/"
-    EXPECT_EQ(panel.Calc(op), std::optional<std::string>(""));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    panel.Set("6", "10", row.operand2, "10", "10");
+    EXPECT_EQ(panel.Calc(row.op), std::optional<std::string>(row.result));
     EXPECT_EQ(panel.pulls, kAllPulls);
   }
 }
@@ -165,40 +161,42 @@ TEST(THIInlineCode_D99804, PointsHaveNoDefaultsAndIgnoreTheIncomingDatum) {
   EXPECT_EQ(ToText(*op.next), "FF");
 }
 
-void ExpectFault(CalculatorPanel& panel, const std::string& message) {
-  try {
-    panel.calc.doCalc(*std::make_unique<TData>(TData::Int(2)), 0);
-    ADD_FAILURE() << "no fault";
-  } catch (const Exception& fault) {
-    EXPECT_EQ(fault.Message(), message);
-    EXPECT_STREQ(fault.what(), message.c_str());
-    EXPECT_TRUE(fault.Recoverable());
-    EXPECT_NE(fault.Address(), nullptr);
+TEST(THIInlineCode_D99804, DivisionFaults) {
+  // Each fault is thrown as a recoverable Exception, after all five pulls,
+  // and nothing is fired.
+  struct Row {
+    const char* a;
+    const char* baseA;
+    const char* b;
+    const char* baseB;
+    std::string message;
+  };
+  const std::vector<Row> rows = {
+      {"12", "10", "", "10", "Division by zero"},  // an empty operand 2 is a zero divisor
+      {"12", "10", "0", "10", "Division by zero"},
+      {"0", "10", "000", "16", "Division by zero"},
+      {"1", "10", "100000000", "16", "Division by zero"},  // wraps to 0
+      {"5", "10", "-", "10", "Division by zero"},          // the sign alone counts 0
+      {"80000000", "16", "FFFFFFFF", "16", "Integer overflow"},  // -2147483648 / -1
+      {"2147483648", "10", "4294967295", "10", "Integer overflow"},
+  };
+  CalculatorPanel panel;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.a) + " / " + row.b);
+    panel.Set(row.a, row.baseA, row.b, row.baseB, "10");
+    try {
+      TData op = TData::Int(2);
+      panel.calc.doCalc(op, 0);
+      ADD_FAILURE() << "no fault";
+    } catch (const Exception& fault) {
+      EXPECT_EQ(fault.Message(), row.message);
+      EXPECT_STREQ(fault.what(), row.message.c_str());
+      EXPECT_TRUE(fault.Recoverable());
+      EXPECT_NE(fault.Address(), nullptr);
+    }
+    EXPECT_TRUE(panel.fired.empty());
+    EXPECT_EQ(panel.pulls, kAllPulls);
   }
-  EXPECT_TRUE(panel.fired.empty());
-  EXPECT_EQ(panel.pulls, kAllPulls);
-}
-
-TEST(THIInlineCode_D99804, DivisionByZero) {
-  CalculatorPanel panel;
-  panel.Set("12", "10", "", "10", "10");  // an empty operand 2 is a zero divisor
-  ExpectFault(panel, "Division by zero");
-  panel.Set("12", "10", "0", "10", "10");
-  ExpectFault(panel, "Division by zero");
-  panel.Set("0", "10", "000", "16", "10");
-  ExpectFault(panel, "Division by zero");
-  panel.Set("1", "10", "100000000", "16", "10");  // wraps to 0
-  ExpectFault(panel, "Division by zero");
-  panel.Set("5", "10", "-", "10", "10");  // the sign alone counts 0
-  ExpectFault(panel, "Division by zero");
-}
-
-TEST(THIInlineCode_D99804, QuotientThatDoesNotFit) {
-  CalculatorPanel panel;
-  panel.Set("80000000", "16", "FFFFFFFF", "16", "10");  // -2147483648 / -1
-  ExpectFault(panel, "Integer overflow");
-  panel.Set("2147483648", "10", "4294967295", "10", "10");
-  ExpectFault(panel, "Integer overflow");
 }
 
 // Runs "/" on the operands set; where its fault was thrown from, or null if

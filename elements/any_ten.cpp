@@ -1,4 +1,4 @@
-#include "conversion/any_ten.h"
+#include "elements/any_ten.h"
 
 #include <string>
 

@@ -356,13 +356,19 @@ std::vector<COLORREF> DrawnIcon(LPCWSTR id, int width, int height, COLORREF back
 }  // namespace
 
 LPCWSTR IdentifyIcon(HWND iconStatic) {
-  const Bitmap shown = Bitmap::Of(iconStatic);
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < shown.Height(); ++y)
-    for (int x = 0; x < shown.Width(); ++x) pixels.push_back(shown.At(x, y));
-  for (LPCWSTR id : {IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-    if (DrawnIcon(id, shown.Width(), shown.Height(), shown.At(0, 0)) == pixels) return id;
-  return nullptr;
+  // What reaches the screen may lag behind the painting on a busy machine:
+  // looked at until it is one of the icons.
+  LPCWSTR found = nullptr;
+  WaitUntil([&] {
+    const Bitmap shown = Bitmap::Of(iconStatic);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x) pixels.push_back(shown.At(x, y));
+    for (LPCWSTR id : {IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
+      if (DrawnIcon(id, shown.Width(), shown.Height(), shown.At(0, 0)) == pixels) found = id;
+    return found != nullptr;
+  });
+  return found;
 }
 
 Bitmap Bitmap::Capture(const RECT& screen) {

@@ -112,7 +112,8 @@ MessageBoxView ReadMessageBox(HWND box);
 std::wstring DefaultMessageBoxCaption();
 
 // Which of the system's standard icons the static shows on screen:
-// IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, or null.
+// IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, or null when it
+// shows none of them within the timeout.
 LPCWSTR IdentifyIcon(HWND iconStatic);
 
 // Pixels of part of the screen, 0x00RRGGBB.

@@ -1,7 +1,7 @@
 #include "app/child_panels.h"
 
 TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
-                                   THIMultiElement& container, const tk::Rect& place)
+                                   THIMultiElement& container, const layout::Box& place)
     : panel_(std::make_unique<THIPanel>(ctx, parent)) {
   THIPanel& panel = *panel_;
   panel.Left = place.left;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/layout.h"
 #include "elements/context.h"
 #include "elements/edit_multi.h"
 #include "elements/multi_element.h"
@@ -15,7 +16,7 @@
 class TSeparatorScheme : public TChildScheme {
  public:
   TSeparatorScheme(ElementContext& ctx, THIWin* parent, THIMultiElement& container,
-                   const tk::Rect& place);
+                   const layout::Box& place);
   ~TSeparatorScheme() override;
 
   THIPanel& Panel() const { return *panel_; }
@@ -29,12 +30,12 @@ class TSeparatorScheme : public TChildScheme {
 class TClassChildPanel_D9E2E0 : public TSeparatorScheme {
  public:
   TClassChildPanel_D9E2E0(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
-      : TSeparatorScheme(ctx, parent, container, {230, 5, 5, 105}) {}
+      : TSeparatorScheme(ctx, parent, container, layout::kVerticalSeparator.box) {}
 };
 
 // The horizontal separator under the converter, above the bottom buttons.
 class TClassChildPanel_D95890 : public TSeparatorScheme {
  public:
   TClassChildPanel_D95890(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
-      : TSeparatorScheme(ctx, parent, container, {5, 110, 225, 5}) {}
+      : TSeparatorScheme(ctx, parent, container, layout::kHorizontalSeparator.box) {}
 };

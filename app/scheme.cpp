@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/child_panels.h"
+#include "app/layout.h"
 #include "app/web_addresses.h"
 #include "elements/cp1251.h"
+#include "resources/resource_names.h"
 
 namespace {
 
@@ -25,15 +27,13 @@ const ControlLook kEditLook{tk::SystemColour(tk::kColorWindow), true, THIWin::kT
 const ControlLook kListLook{tk::SystemColour(tk::kColorWindow), true, 0};
 const ControlLook kFaceLook{tk::SystemColour(tk::kColorBtnFace), false, 0};
 
-constexpr int kButtonHeight = 20;
-
 // The settings that every label, edit box, list and button shares; the tab
 // order number stays 0 and transparency off.
-void WriteCommonSettings(THIWin& element, const tk::Rect& place, const ControlLook& look) {
-  element.Left = place.left;
-  element.Top = place.top;
-  element.Width = place.width;
-  element.Height = place.height;
+void WriteCommonSettings(THIWin& element, const layout::Box& box, const ControlLook& look) {
+  element.Left = box.left;
+  element.Top = box.top;
+  element.Width = box.width;
+  element.Height = box.height;
   element.Color = look.colour;
   element.Ctl3D = look.edge3D;
   element.Cursor = look.cursor;
@@ -42,34 +42,32 @@ void WriteCommonSettings(THIWin& element, const tk::Rect& place, const ControlLo
 
 // A label that sizes itself to its caption; the size written here lasts only
 // until the font is applied.
-void SetUpLabel(THILabel& label, const tk::Rect& place, const char* utf8Caption) {
-  WriteCommonSettings(label, place, kFaceLook);
+void SetUpLabel(THILabel& label, const layout::Control& place) {
+  WriteCommonSettings(label, place.box, kFaceLook);
   label.AutoSize = true;
-  label.SetCaption(Utf8ToCp1251(utf8Caption));
+  label.SetCaption(Utf8ToCp1251(place.caption));
   label.Init();
 }
 
-void SetUpEdit(THIEdit& edit, const tk::Rect& place) {
-  WriteCommonSettings(edit, place, kEditLook);
+void SetUpEdit(THIEdit& edit, const layout::Control& place) {
+  WriteCommonSettings(edit, place.box, kEditLook);
   edit.Init();
 }
 
-// A drop-down list filled from a text resource, one item per line; a missing
-// resource leaves the list empty.
-void SetUpBaseList(THIComboBox& list, const tk::Rect& place, tk::Toolkit& toolkit,
-                   const char* resourceName) {
-  WriteCommonSettings(list, place, kListLook);
-  list.Strings = toolkit.TextResource(resourceName).value_or(std::string());
+// A drop-down list filled from its text resource, one item per line; a
+// missing resource leaves the list empty.
+void SetUpBaseList(THIComboBox& list, const layout::Control& place, tk::Toolkit& toolkit) {
+  WriteCommonSettings(list, place.box, kListLook);
+  list.Strings = toolkit.TextResource(place.items).value_or(std::string());
   list.Init();
 }
 
-// A push button, 20 pixels high, whose presses go to `target`.
+// A push button whose presses go to `target`.
 template <class T>
-void SetUpButton(THIButton& button, int left, int top, int width, const char* utf8Caption,
-                 EventSwitch& events, T& target, void (T::*method)(TData&, std::uint16_t),
-                 std::uint16_t index) {
-  WriteCommonSettings(button, {left, top, width, kButtonHeight}, kFaceLook);
-  button.SetCaption(Utf8ToCp1251(utf8Caption));
+void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& events,
+                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index) {
+  WriteCommonSettings(button, place.box, kFaceLook);
+  button.SetCaption(Utf8ToCp1251(place.caption));
   button.onClick.Join(events, target, method, index);
   button.Init();
 }
@@ -81,14 +79,14 @@ TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit)
   // The main window is made and fully set up first.
   mainForm_ = std::make_unique<THIMainForm>(context_);
   THIMainForm& form = *mainForm_;
-  form.Left = 20;
-  form.Top = 105;
-  form.Width = 420;
-  form.Height = 170;
+  form.Left = layout::kMainWindow.box.left;
+  form.Top = layout::kMainWindow.box.top;
+  form.Width = layout::kMainWindow.box.width;
+  form.Height = layout::kMainWindow.box.height;
   form.SetBorderStyle(1);
   form.Color = tk::SystemColour(tk::kColorBtnFace);
-  form.SetCaption(Utf8ToCp1251("Ольтеро"));
-  form.SetIcon("ICON0");
+  form.SetCaption(Utf8ToCp1251(layout::kMainWindow.caption));
+  form.SetIcon(resource::kIcon);
   form.Opacity = 255;
   form.Font = InterfaceFont();
   form.Init();
@@ -142,7 +140,24 @@ void TClassMainForm_D862FC::CreateElements() {
   operationSelector_ = std::make_unique<THIChanelToIndex>();
 }
 
+// The edit boxes and lists make their platform controls in Init, so the
+// order of their Init calls below, after every button, is their order in Tab
+// navigation: the calculator's result list up to operand 1's box, then the
+// converter's result box up to its number box.
 void TClassMainForm_D862FC::SetUpElements() {
+  SetUpCalculator();
+  SetUpBottomRow();
+  SetUpConverter();
+
+  // 11
+  EventSwitch& events = events_;
+  sysMenu_->Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
+  // The start of the run takes the maximise box away.
+  mainForm_->onStart.Join(events, *sysMenu_, &THISysMenu::doRemoveMaximize, 2);
+}
+
+// Elements 38 to 20, and the rule (2) between operand 2 and the result.
+void TClassMainForm_D862FC::SetUpCalculator() {
   EventSwitch& events = events_;
   tk::Toolkit& toolkit = context_.toolkit;
 
@@ -159,10 +174,10 @@ void TClassMainForm_D862FC::SetUpElements() {
   calculator.ResultBase.Join(events, *resultBaseList_, &THIComboBox::String, 2);
   calculator.onResult.Join(events, *calcResultBox_, &THIEdit::doText, 0);
 
-  // 36 to 34
-  SetUpBaseList(*resultBaseList_, {355, 95, 50, 21}, toolkit, "Str1");
-  SetUpBaseList(*operand2BaseList_, {355, 60, 50, 21}, toolkit, "Str2");
-  SetUpBaseList(*operand1BaseList_, {355, 10, 50, 21}, toolkit, "Str3");
+  // 36 to 34: three Tab stops.
+  SetUpBaseList(*resultBaseList_, layout::kResultBaseList, toolkit);
+  SetUpBaseList(*operand2BaseList_, layout::kOperand2BaseList, toolkit);
+  SetUpBaseList(*operand1BaseList_, layout::kOperand1BaseList, toolkit);
 
   // 33 and 32: each ">" copies the result box's text into its operand box.
   copierToOperand2_->Data.Join(events, *resultReader_, &THIGetData::Output, 1);
@@ -175,37 +190,44 @@ void TClassMainForm_D862FC::SetUpElements() {
   resultReader_->Data.Join(events, *calcResultBox_, &THIEdit::Text, 0);
 
   // 30 and 29
-  SetUpButton(*copyToOperand2Button_, 240, 60, 20, ">", events, *copierToOperand2_,
+  SetUpButton(*copyToOperand2Button_, layout::kCopyToOperand2Button, events, *copierToOperand2_,
               &THIDoData::doData, 0);
-  SetUpButton(*copyToOperand1Button_, 240, 10, 20, ">", events, *copierToOperand1_,
+  SetUpButton(*copyToOperand1Button_, layout::kCopyToOperand1Button, events, *copierToOperand1_,
               &THIDoData::doData, 0);
 
-  // 28: building the child scheme places its panel on the main window.
-  horizontalSeparator_->DeferredCreation = false;
-  horizontalSeparator_->OuterEvents = 0;
-  horizontalSeparator_->OuterPoints = 0;
-  horizontalSeparator_->SetChildScheme<TClassChildPanel_D95890>();
-
-  // 27
-  SetUpEdit(*calcResultBox_, {260, 95, 95, 20});
-
-  // 26
-  verticalSeparator_->DeferredCreation = false;
-  verticalSeparator_->OuterEvents = 0;
-  verticalSeparator_->OuterPoints = 0;
-  verticalSeparator_->SetChildScheme<TClassChildPanel_D9E2E0>();
+  // 27: a Tab stop.
+  SetUpEdit(*calcResultBox_, layout::kCalcResultBox);
 
   // 25 to 22: the button's place among them is the operation index.
   THIChanelToIndex& selector = *operationSelector_;
   const auto toSelector = &THIChanelToIndex::doChannel;
-  SetUpButton(*multiplyButton_, 335, 35, 20, "*", events, selector, toSelector, 3);
-  SetUpButton(*divideButton_, 310, 35, 20, "/", events, selector, toSelector, 2);
-  SetUpButton(*subtractButton_, 285, 35, 20, "-", events, selector, toSelector, 1);
-  SetUpButton(*addButton_, 260, 35, 20, "+", events, selector, toSelector, 0);
+  SetUpButton(*multiplyButton_, layout::kMultiplyButton, events, selector, toSelector, 3);
+  SetUpButton(*divideButton_, layout::kDivideButton, events, selector, toSelector, 2);
+  SetUpButton(*subtractButton_, layout::kSubtractButton, events, selector, toSelector, 1);
+  SetUpButton(*addButton_, layout::kAddButton, events, selector, toSelector, 0);
 
-  // 21 and 20
-  SetUpEdit(*operand2Box_, {260, 60, 95, 20});
-  SetUpEdit(*operand1Box_, {260, 10, 95, 20});
+  // 21 and 20: two Tab stops.
+  SetUpEdit(*operand2Box_, layout::kOperand2Box);
+  SetUpEdit(*operand1Box_, layout::kOperand1Box);
+
+  // 2
+  SetUpLabel(*resultRule_, layout::kResultRule);
+}
+
+// Elements 28 and 26, the separators, and 19 to 14.
+void TClassMainForm_D862FC::SetUpBottomRow() {
+  EventSwitch& events = events_;
+  tk::Toolkit& toolkit = context_.toolkit;
+
+  // 28 and 26: building a child scheme places its panel on the main window.
+  horizontalSeparator_->DeferredCreation = false;
+  horizontalSeparator_->OuterEvents = 0;
+  horizontalSeparator_->OuterPoints = 0;
+  horizontalSeparator_->SetChildScheme<TClassChildPanel_D95890>();
+  verticalSeparator_->DeferredCreation = false;
+  verticalSeparator_->OuterEvents = 0;
+  verticalSeparator_->OuterPoints = 0;
+  verticalSeparator_->SetChildScheme<TClassChildPanel_D9E2E0>();
 
   // 19 has no settings. 18:
   siteOpener_->FileName = std::string(kSiteAddress);
@@ -214,18 +236,24 @@ void TClassMainForm_D862FC::SetUpElements() {
   // 17: the About text is read once, now; a missing resource gives an empty
   // message.
   THIMessage& about = *aboutBox_;
-  about.Message = toolkit.TextResource("Str4").value_or(std::string());
+  about.Message = toolkit.TextResource(resource::kAboutText).value_or(std::string());
   about.Caption = Utf8ToCp1251("О программе");
   about.Buttons = 0;        // OK
   about.Icon = 4;           // information
   about.DefaultButton = 0;  // the first button
 
   // 16 to 14
-  SetUpButton(*advertButton_, 105, 120, 120, "Посмотреть рекламу", events, *advertOpener_,
+  SetUpButton(*advertButton_, layout::kAdvertButton, events, *advertOpener_,
               &THIInlineCode_D7B6D4::doAdvert, 0);
-  SetUpButton(*siteButton_, 40, 120, 60, "На сайт", events, *siteOpener_,
-              &THIWinExec::doShellOpen, 0);
-  SetUpButton(*aboutButton_, 5, 120, 30, "О...", events, about, &THIMessage::doMessage, 0);
+  SetUpButton(*siteButton_, layout::kSiteButton, events, *siteOpener_, &THIWinExec::doShellOpen,
+              0);
+  SetUpButton(*aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
+}
+
+// Elements 13, 12 and 10 to 3.
+void TClassMainForm_D862FC::SetUpConverter() {
+  EventSwitch& events = events_;
+  tk::Toolkit& toolkit = context_.toolkit;
 
   // 13: number to digits; its Number point stays unlinked, so it takes the
   // integer that comes with doConvert.
@@ -241,25 +269,17 @@ void TClassMainForm_D862FC::SetUpElements() {
   toNumber_->Base.Join(events, *sourceBaseList_, &THIComboBox::String, 2);
   toNumber_->onResult.Join(events, *toDigits_, &THIAnyTen::doConvert, 0);
 
-  // 11
-  sysMenu_->Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
-
-  // 10 to 3: the converter, from the bottom of the panel to the top.
-  SetUpEdit(*convertedBox_, {105, 85, 120, 20});
-  SetUpButton(*resultButton_, 35, 85, 65, "Результат", events, *toNumber_,
-              &THIAnyTen::doConvert, 0);
-  SetUpBaseList(*targetBaseList_, {105, 60, 120, 21}, toolkit, "Str5");
-  SetUpLabel(*targetLabel_, {45, 65, 55, 15}, "в систему");
-  SetUpBaseList(*sourceBaseList_, {105, 35, 120, 21}, toolkit, "Str6");
-  SetUpLabel(*sourceLabel_, {35, 40, 64, 15}, "из системы");
-  SetUpLabel(*numberLabel_, {10, 15, 91, 15}, "Перевести число");
-  SetUpEdit(*numberBox_, {105, 10, 120, 20});
-
-  // The start of the run takes the maximise box away.
-  mainForm_->onStart.Join(events, *sysMenu_, &THISysMenu::doRemoveMaximize, 2);
-
-  // 2: sixteen low lines drawn between operand 2 and the result.
-  SetUpLabel(*resultRule_, {260, 75, 100, 17}, "________________");
+  // 10 to 3, from the bottom of the panel to the top; the result box, the two
+  // lists and the number box are the last four Tab stops, in this order.
+  SetUpEdit(*convertedBox_, layout::kConvertedBox);
+  SetUpButton(*resultButton_, layout::kResultButton, events, *toNumber_, &THIAnyTen::doConvert,
+              0);
+  SetUpBaseList(*targetBaseList_, layout::kTargetBaseList, toolkit);
+  SetUpLabel(*targetLabel_, layout::kTargetLabel);
+  SetUpBaseList(*sourceBaseList_, layout::kSourceBaseList, toolkit);
+  SetUpLabel(*sourceLabel_, layout::kSourceLabel);
+  SetUpLabel(*numberLabel_, layout::kNumberLabel);
+  SetUpEdit(*numberBox_, layout::kNumberBox);
 }
 
 namespace {

@@ -45,8 +45,11 @@ class TClassMainForm_D862FC {
   // Elements 2 to 38 in creation order, with nothing set.
   void CreateElements();
   // From element 38 down to element 2: settings, links and, for the visual
-  // ones, Init.
+  // ones, Init; the calculator first, then the bottom row, then the converter.
   void SetUpElements();
+  void SetUpCalculator();
+  void SetUpBottomRow();
+  void SetUpConverter();
 
   // Declared before the elements, so that they outlive every element.
   EventSwitch events_;

@@ -4,32 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/web_addresses.h"
+#include "resources/resource_names.h"
 #include "tests/e2e/oltero_app.h"
 
 namespace e2e {
 namespace {
 
 using namespace places;
-
-std::wstring AboutText() {
-  const std::wstring lines[] = {
-      L"Программа: Ольтеро",
-      L"Версия: 1.1",
-      L"",
-      L"Полностью оформлено: 23.06.2009 г",
-      L"Интерфейс: русский",
-      L"",
-      L"Сайт разработчиков: " OLTERO_SITE_ADDRESS,
-      L"Страница программы: " OLTERO_PROGRAM_PAGE,
-      L"Электронная почта: " OLTERO_EMAIL,
-      std::wstring(92, L'-'),
-      L"Уважаемые пользователи! Если вы желаете помочь разработчикам Ксантор, то нажмите кнопку "
-      L"\"Посмотреть рекламу\". Спасибо!",
-  };
-  std::wstring text = lines[0];
-  for (size_t i = 1; i < std::size(lines); ++i) text += L"\r\n" + lines[i];
-  return text;
-}
 
 using BottomButtons = OlteroTest;
 
@@ -42,7 +24,7 @@ TEST_F(BottomButtons, AboutShowsTheInformationBoxOwnedByTheWindow) {
   ASSERT_TRUE(shot) << "the box's text is not drawn";
   EXPECT_TRUE(shot->SaveBmp(ArtifactPath(L"about-box")));
   EXPECT_EQ(view.caption, L"О программе");
-  EXPECT_EQ(view.text, AboutText());
+  EXPECT_EQ(view.text, ProgramText(resource::kAboutText));
   EXPECT_EQ(GetWindow(box, GW_OWNER), app().Window());
   ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
   EXPECT_EQ(IdentifyIcon(view.icon), IDI_INFORMATION) << "the box's icon is not the information icon";
@@ -94,11 +76,11 @@ std::string AddressOpenedBy(Oltero& app, Place button) {
 }
 
 TEST_F(BottomButtons, TheSiteButtonOpensTheSiteAddress) {
-  EXPECT_EQ(AddressOpenedBy(app(), kSite), OLTERO_SITE_ADDRESS);
+  EXPECT_EQ(AddressOpenedBy(app(), kSite), kSiteAddress);
 }
 
 TEST_F(BottomButtons, TheAdvertisingButtonOpensAPageNumbered0To99) {
-  const std::string head = std::string(OLTERO_SITE_ADDRESS) + "adv/adv-";
+  const std::string head = std::string(kSiteAddress) + "adv/adv-";
   const std::string tail = ".html";
   for (int press = 1; press <= 3; ++press) {
     SCOPED_TRACE("press " + std::to_string(press));

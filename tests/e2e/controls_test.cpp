@@ -17,30 +17,20 @@ std::string Where(Place p) { return "at " + std::to_string(p.left) + "," + std::
 
 using Controls = OlteroTest;
 
+// Every control but the labels, which size themselves to their captions
+// (below).
 TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
-  const struct {
-    Place place;
-    int width, height;
-    const wchar_t* caption;  // null for the boxes and lists
-  } controls[] = {
-      {kNumberBox, 120, 20, nullptr},     {kFromList, 120, 21, nullptr},     {kToList, 120, 21, nullptr},
-      {kResultButton, 65, 20, L"Результат"}, {kResultBox, 120, 20, nullptr},
-      {kOperand1Box, 95, 20, nullptr},    {kOperand1List, 50, 21, nullptr},  {kPlus, 20, 20, L"+"},
-      {kMinus, 20, 20, L"-"},             {kDivide, 20, 20, L"/"},           {kTimes, 20, 20, L"*"},
-      {kOperand2Box, 95, 20, nullptr},    {kOperand2List, 50, 21, nullptr},  {kSumBox, 95, 20, nullptr},
-      {kSumList, 50, 21, nullptr},        {kCopyTo1, 20, 20, L">"},          {kCopyTo2, 20, 20, L">"},
-      {kAbout, 30, 20, L"О..."},          {kSite, 60, 20, L"На сайт"},       {kAdvert, 120, 20, L"Посмотреть рекламу"},
-      {{230, 5}, 5, 105, L""},            {{5, 110}, 225, 5, L""},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(Where(c.place));
-    HWND control = At(c.place);
+  for (const layout::Control* c : layout::kControls) {
+    if (c->kind == layout::Kind::Label) continue;
+    const Place place = Corner(*c);
+    SCOPED_TRACE(Where(place));
+    HWND control = At(place);
     if (!control) continue;
     const RECT rect = PlaceOf(control);
-    EXPECT_EQ(rect.right - rect.left, c.width);
-    EXPECT_EQ(rect.bottom - rect.top, c.height);
-    if (c.caption) {
-      EXPECT_EQ(TextOf(control), c.caption);
+    EXPECT_EQ(rect.right - rect.left, c->box.width);
+    EXPECT_EQ(rect.bottom - rect.top, c->box.height);
+    if (c->kind != layout::Kind::BaseList) {
+      EXPECT_EQ(TextOf(control), FromUtf8(c->caption));
     }
   }
 }
@@ -95,28 +85,21 @@ TEST_F(Controls, AnOpenedListIs170PixelsHighAndAsWideAsTheControlAndTakesAClicke
 }
 
 TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
-  const struct {
-    Place place;
-    const wchar_t* caption;
-  } labels[] = {
-      {{10, 15}, L"Перевести число"},
-      {{35, 40}, L"из системы"},
-      {{45, 65}, L"в систему"},
-      {{260, 75}, L"________________"},
-  };
   // The controls' font, made here the same way: MS Sans Serif with a cell
   // 14 pixels high, with Cyrillic glyphs.
   HFONT font = CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
-  for (const auto& label : labels) {
-    SCOPED_TRACE(Where(label.place));
-    HWND control = At(label.place);
+  for (const layout::Control* label : layout::kControls) {
+    if (label->kind != layout::Kind::Label) continue;
+    SCOPED_TRACE(Where(Corner(*label)));
+    HWND control = At(Corner(*label));
     if (!control) continue;
-    EXPECT_EQ(TextOf(control), label.caption);
+    const std::wstring caption = FromUtf8(label->caption);
+    EXPECT_EQ(TextOf(control), caption);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, label.caption, static_cast<int>(wcslen(label.caption)), &extent);
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
     const RECT rect = PlaceOf(control);
     EXPECT_EQ(rect.right - rect.left, extent.cx + 1);
     EXPECT_EQ(rect.bottom - rect.top, extent.cy + 1);
@@ -189,15 +172,16 @@ TEST_F(Controls, OnlyTabMovesTheFocusOtherKeysKeepTheirMeaningInTheControl) {
 // The rule label overlaps rows 75 to 79 of the operand-2 box; row 76 is the
 // box's own text area there (rows 78 and 79 are its sunken edge).
 TEST_F(Controls, TheOperand2BoxTakesAClickInItsLowestPixelsUnderTheRule) {
-  POINT point{300, 76};
+  const POINT inClient{layout::kOperand2Box.box.left + 40, layout::kResultRule.box.top + 1};
+  POINT point = inClient;
   ClientToScreen(app().Window(), &point);
   app().input().Click(point);
   const HWND hit = WindowFromPoint(point);
   ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kOperand2Box); }))
-      << "a click at 300,76 did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
+      << "a click at " << inClient.x << "," << inClient.y << " did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
       << " with the text " << testing::PrintToString(TextOf(hit));
   app().input().Type(L"7");
-  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click at 300,76");
+  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click under the rule");
 }
 
 }  // namespace

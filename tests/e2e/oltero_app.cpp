@@ -1,6 +1,9 @@
 #include "tests/e2e/oltero_app.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "tests/resources/resource_source.h"
 
 namespace e2e {
 
@@ -8,9 +11,26 @@ namespace {
 
 bool HasChildren(HWND window) { return FindWindowExW(window, nullptr, nullptr, nullptr) != nullptr; }
 
+std::wstring Decoded(const std::string& text, UINT codePage) {
+  const int length = static_cast<int>(text.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0)), L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
 }  // namespace
 
-bool IsMainWindow(HWND window) { return TextOf(window) == kTitle && HasChildren(window); }
+std::wstring FromUtf8(const char* text) { return Decoded(text, CP_UTF8); }
+
+std::wstring ProgramText(const char* name) {
+  std::string bytes = TextResource(name);
+  if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+  return Decoded(bytes, 1251);
+}
+
+bool IsMainWindow(HWND window) {
+  return TextOf(window) == FromUtf8(layout::kMainWindow.caption) && HasChildren(window);
+}
 
 bool IsMessageBox(HWND window) { return IsClass(window, L"#32770"); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {
@@ -19,31 +20,37 @@ struct Place {
   int left;
   int top;
 };
+constexpr Place Corner(const layout::Control& control) {
+  return {control.box.left, control.box.top};
+}
 
 namespace places {
-constexpr Place kNumberBox{105, 10};
-constexpr Place kFromList{105, 35};
-constexpr Place kToList{105, 60};
-constexpr Place kResultButton{35, 85};
-constexpr Place kResultBox{105, 85};
-constexpr Place kOperand1Box{260, 10};
-constexpr Place kOperand1List{355, 10};
-constexpr Place kPlus{260, 35};
-constexpr Place kMinus{285, 35};
-constexpr Place kDivide{310, 35};
-constexpr Place kTimes{335, 35};
-constexpr Place kOperand2Box{260, 60};
-constexpr Place kOperand2List{355, 60};
-constexpr Place kSumBox{260, 95};
-constexpr Place kSumList{355, 95};
-constexpr Place kCopyTo1{240, 10};
-constexpr Place kCopyTo2{240, 60};
-constexpr Place kAbout{5, 120};
-constexpr Place kSite{40, 120};
-constexpr Place kAdvert{105, 120};
+constexpr Place kNumberBox = Corner(layout::kNumberBox);
+constexpr Place kFromList = Corner(layout::kSourceBaseList);
+constexpr Place kToList = Corner(layout::kTargetBaseList);
+constexpr Place kResultButton = Corner(layout::kResultButton);
+constexpr Place kResultBox = Corner(layout::kConvertedBox);
+constexpr Place kOperand1Box = Corner(layout::kOperand1Box);
+constexpr Place kOperand1List = Corner(layout::kOperand1BaseList);
+constexpr Place kPlus = Corner(layout::kAddButton);
+constexpr Place kMinus = Corner(layout::kSubtractButton);
+constexpr Place kDivide = Corner(layout::kDivideButton);
+constexpr Place kTimes = Corner(layout::kMultiplyButton);
+constexpr Place kOperand2Box = Corner(layout::kOperand2Box);
+constexpr Place kOperand2List = Corner(layout::kOperand2BaseList);
+constexpr Place kSumBox = Corner(layout::kCalcResultBox);
+constexpr Place kSumList = Corner(layout::kResultBaseList);
+constexpr Place kCopyTo1 = Corner(layout::kCopyToOperand1Button);
+constexpr Place kCopyTo2 = Corner(layout::kCopyToOperand2Button);
+constexpr Place kAbout = Corner(layout::kAboutButton);
+constexpr Place kSite = Corner(layout::kSiteButton);
+constexpr Place kAdvert = Corner(layout::kAdvertButton);
 }  // namespace places
 
-inline constexpr wchar_t kTitle[] = L"Ольтеро";
+// A UTF-8 text of the layout as the window shows it.
+std::wstring FromUtf8(const char* text);
+// The program's text resource, as the window shows it.
+std::wstring ProgramText(const char* name);
 
 // Whether the window is the program's main window: titled "Ольтеро" and
 // holding the controls (the window that carries the taskbar button holds none).

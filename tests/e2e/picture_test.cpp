@@ -24,9 +24,12 @@ struct Separator {
   RECT place;  // client coordinates, right and bottom exclusive
   bool vertical;
 };
+constexpr RECT Extent(const layout::Box& box) {
+  return {box.left, box.top, box.left + box.width, box.top + box.height};
+}
 constexpr Separator kSeparators[] = {
-    {"vertical", {230, 5, 235, 110}, true},
-    {"horizontal", {5, 110, 230, 115}, false},
+    {"vertical", Extent(layout::kVerticalSeparator.box), true},
+    {"horizontal", Extent(layout::kHorizontalSeparator.box), false},
 };
 
 COLORREF Colour(char code) {
@@ -99,7 +102,7 @@ TEST_F(Picture, BothSeparatorsAreRaisedLinesPixelForPixel) {
 }
 
 TEST_F(Picture, TheRuleIsDrawnBetweenOperand2AndTheResultBox) {
-  const RECT rule = PlaceOf(At({260, 75}));
+  const RECT rule = PlaceOf(At(Corner(layout::kResultRule)));
   const RECT operand2 = PlaceOf(At(kOperand2Box));
   const RECT result = PlaceOf(At(kSumBox));
   // A row between the two boxes that is black along most of the rule.

@@ -13,7 +13,8 @@ namespace {
 
 using namespace places;
 
-constexpr RECT kOuterRect{20, 105, 20 + 420, 105 + 170};
+constexpr layout::Box kOuter = layout::kMainWindow.box;
+constexpr RECT kOuterRect{kOuter.left, kOuter.top, kOuter.left + kOuter.width, kOuter.top + kOuter.height};
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -197,7 +198,7 @@ TEST(CommandLine, OnlyAFirstParameterIhShowsTheInfoBox) {
       EXPECT_EQ(box.text, L"Сделано в HiAsm.");
       EXPECT_EQ(box.icon, nullptr) << "the box shows an icon";
       EXPECT_EQ(box.buttonCount, 1);
-      for (HWND w : program.Windows(true)) EXPECT_NE(TextOf(w), kTitle) << "a window titled Ольтеро exists";
+      for (HWND w : program.Windows(true)) EXPECT_NE(TextOf(w), FromUtf8(layout::kMainWindow.caption)) << "a window titled Ольтеро exists";
       input.Activate(first);
       input.Key(VK_RETURN);
     } else {

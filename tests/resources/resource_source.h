@@ -9,7 +9,7 @@
 // included; empty if there is no such resource.
 std::string TextResource(const char* name);
 
-// What the icon resource "ICON0" holds: how many images, and the size and
+// What the icon resource holds: how many images, and the size and
 // colour count of the first.
 struct IconSummary {
   int images = 0;

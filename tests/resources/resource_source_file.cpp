@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "resources/resource_names.h"
+
 namespace {
 
 std::string ReadFile(const std::string& path) {
@@ -21,11 +23,13 @@ unsigned Word(const std::string& bytes, std::size_t at) {
 }  // namespace
 
 std::string TextResource(const char* name) {
-  // The resource script gives Str4 the About text and the rest the bases.
+  // The resource script gives the About text and the lists of bases the
+  // files encoded from about.txt.in and bases.txt.
   const std::string_view id(name);
-  if (id == "Str4") return ReadFile(OLTERO_RESOURCE_TEXT_DIR "/about.bin");
-  if (id == "Str1" || id == "Str2" || id == "Str3" || id == "Str5" || id == "Str6")
-    return ReadFile(OLTERO_RESOURCE_TEXT_DIR "/bases.bin");
+  if (id == resource::kAboutText) return ReadFile(OLTERO_RESOURCE_TEXT_DIR "/about.bin");
+  for (std::string_view list : resource::kBaseLists) {
+    if (id == list) return ReadFile(OLTERO_RESOURCE_TEXT_DIR "/bases.bin");
+  }
   return {};
 }
 

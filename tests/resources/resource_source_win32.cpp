@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "resources/resource_names.h"
+
 namespace {
 
 std::string ResourceBytes(const char* name, const char* type) {
@@ -22,13 +24,13 @@ unsigned Word(const std::string& bytes, std::size_t at) {
 
 }  // namespace
 
-std::string TextResource(const char* name) { return ResourceBytes(name, MAKEINTRESOURCEA(100)); }
+std::string TextResource(const char* name) { return ResourceBytes(name, MAKEINTRESOURCEA(resource::kTextType)); }
 
 IconSummary ProgramIcon() {
-  if (LoadIconA(GetModuleHandleA(nullptr), "ICON0") == nullptr) return {};
+  if (LoadIconA(GetModuleHandleA(nullptr), resource::kIcon) == nullptr) return {};
   // The icon group: a 6-byte header (reserved, type 1, count), then 14-byte
   // entries (width, height, colour count, reserved, planes, bit count, ...).
-  const std::string group = ResourceBytes("ICON0", MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  const std::string group = ResourceBytes(resource::kIcon, MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
   if (group.size() < 6 + 14 || Word(group, 0) != 0 || Word(group, 2) != 1) return {};
   IconSummary icon;
   icon.images = static_cast<int>(Word(group, 4));

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/web_addresses.h"
 #include "elements/cp1251.h"
+#include "resources/resource_names.h"
 #include "tests/resources/resource_source.h"
 
 namespace {
@@ -57,7 +59,7 @@ TEST_P(BaseList, HasThirtyFiveItemsAndNoBreakAfterTheLast) {
   EXPECT_EQ(Count(text, '\n'), 34u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, BaseList, testing::Values("Str1", "Str2", "Str3", "Str5", "Str6"));
+INSTANTIATE_TEST_SUITE_P(Resources, BaseList, testing::ValuesIn(resource::kBaseLists));
 
 TEST(AboutText, HasItsElevenLinesInWindows1251) {
   const std::vector<std::string> expected = {
@@ -67,21 +69,21 @@ TEST(AboutText, HasItsElevenLinesInWindows1251) {
       Utf8ToCp1251("Полностью оформлено: 23.06.2009 г"),
       Utf8ToCp1251("Интерфейс: русский"),
       "",
-      Utf8ToCp1251("Сайт разработчиков: ") + OLTERO_SITE_ADDRESS,
-      Utf8ToCp1251("Страница программы: ") + OLTERO_PROGRAM_PAGE,
-      Utf8ToCp1251("Электронная почта: ") + OLTERO_EMAIL,
+      Utf8ToCp1251("Сайт разработчиков: ") + std::string(kSiteAddress),
+      Utf8ToCp1251("Страница программы: ") + std::string(kProgramPage),
+      Utf8ToCp1251("Электронная почта: ") + std::string(kEmail),
       std::string(92, '-'),
       Utf8ToCp1251("Уважаемые пользователи! Если вы желаете помочь разработчикам Ксантор, "
                    "то нажмите кнопку \"Посмотреть рекламу\". Спасибо!"),
   };
-  const std::vector<std::string> lines = SplitCrLf(Terminated(TextResource("Str4")));
+  const std::vector<std::string> lines = SplitCrLf(Terminated(TextResource(resource::kAboutText)));
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
 TEST(AboutText, IsSingleByteWithTenLineBreaks) {
   // The first line byte for byte, and nothing replaced on the way.
-  const std::string text = Terminated(TextResource("Str4"));
+  const std::string text = Terminated(TextResource(resource::kAboutText));
   EXPECT_EQ(text.substr(0, 20),
             "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0: \xCE\xEB\xFC\xF2\xE5\xF0\xEE\r\n");
   EXPECT_EQ(text.find('?'), std::string::npos);

@@ -118,15 +118,13 @@ TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {
 
 TEST(RunProgram, TheSchemeAnswersPressesWhileTheLoopRuns) {
   tk::MemoryToolkit toolkit;
-  for (const char* name : {"Str1", "Str2", "Str3", "Str5", "Str6"}) {
-    toolkit.textResources[name] = BaseListText();
-  }
+  LoadProgramTexts(toolkit);
   std::string shown;
   toolkit.Post([&] {
-    toolkit.Type(*toolkit.FindAt(tk::ControlKind::Edit, 105, 10), "FF");
-    toolkit.SelectItem(*toolkit.FindAt(tk::ControlKind::ComboBox, 105, 35), 14);  // base 16
-    toolkit.Click(*toolkit.Find(tk::ControlKind::Button, Utf8ToCp1251("Результат")));
-    shown = toolkit.FindAt(tk::ControlKind::Edit, 105, 85)->Text();
+    toolkit.Type(*FindIn(toolkit, layout::kNumberBox), "FF");
+    toolkit.SelectItem(*FindIn(toolkit, layout::kSourceBaseList), 14);  // base 16
+    toolkit.Click(*FindIn(toolkit, layout::kResultButton));
+    shown = FindIn(toolkit, layout::kConvertedBox)->Text();
   });
   toolkit.Post([&toolkit] { toolkit.Close(); });
 

@@ -23,7 +23,7 @@ TEST_F(StartedScheme, AboutButtonShowsTheAboutTextOwnedByTheMainWindow) {
 class SchemeWithoutAboutText : public SchemeFixture {
  protected:
   SchemeWithoutAboutText() {
-    toolkit.textResources.erase("Str4");
+    toolkit.textResources.erase(resource::kAboutText);
     BuildAndStart();
   }
 };
@@ -37,7 +37,7 @@ TEST_F(SchemeWithoutAboutText, AboutBoxIsEmptyButKeepsItsTitle) {
 
 // The About text is read while the scheme is built, not at the press.
 TEST_F(StartedScheme, AboutTextIsTheOneReadAtStartUp) {
-  toolkit.textResources["Str4"] = "changed";
+  toolkit.textResources[resource::kAboutText] = "changed";
   toolkit.Click(AboutButton());
   ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
   EXPECT_EQ(toolkit.messageBoxes[0].text, AboutText());
@@ -83,21 +83,13 @@ TEST_F(StartedScheme, TwoAdvertPressesAtTheSameTimeOpenTheSamePage) {
   EXPECT_EQ(toolkit.shellOpens[0].file, toolkit.shellOpens[1].file);
 }
 
-struct SeparatorCase {
-  tk::Rect place;
-};
-
-const SeparatorCase kSeparators[] = {
-    {{230, 5, 5, 105}},  // vertical, between converter and calculator
-    {{5, 110, 225, 5}},  // horizontal, above the bottom buttons
-};
-
 TEST_F(StartedScheme, SeparatorsAreRaisedPanelsAtTheirPlaces) {
-  for (const SeparatorCase& c : kSeparators) {
-    SCOPED_TRACE(std::to_string(c.place.left) + "," + std::to_string(c.place.top));
-    const tk::MemoryControl& panel = At(tk::ControlKind::Panel, c.place.left, c.place.top);
-    EXPECT_EQ(panel.bounds.width, c.place.width);
-    EXPECT_EQ(panel.bounds.height, c.place.height);
+  for (const layout::Control* separator :
+       {&layout::kVerticalSeparator, &layout::kHorizontalSeparator}) {
+    SCOPED_TRACE(Where(*separator));
+    const tk::MemoryControl& panel = At(*separator);
+    EXPECT_EQ(panel.bounds.width, separator->box.width);
+    EXPECT_EQ(panel.bounds.height, separator->box.height);
     EXPECT_EQ(panel.parent, &Window());
     EXPECT_EQ(panel.colour, tk::SystemColour(tk::kColorBtnFace));
     EXPECT_EQ(panel.text, "");

@@ -85,7 +85,7 @@ TEST_F(StartedScheme, ConverterLeavesTheCalculatorAlone) {
 class SchemeWithoutSourceList : public SchemeFixture {
  protected:
   SchemeWithoutSourceList() {
-    toolkit.textResources.erase("Str6");
+    toolkit.textResources.erase(resource::kSourceBases);
     BuildAndStart();
   }
 };

@@ -2,54 +2,69 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/layout.h"
 #include "app/scheme.h"
 #include "app/web_addresses.h"
 #include "elements/cp1251.h"
 #include "elements/toolkit/memory/memory_toolkit.h"
+#include "resources/resource_names.h"
+#include "tests/resources/resource_source.h"
 
-// The base list of the five list resources: "2" to "36", one per line.
-inline std::string BaseListText() {
-  std::string text = "2";
-  for (int base = 3; base <= 36; ++base) text += "\r\n" + std::to_string(base);
-  return text;
+// A text resource as the program carries it, without its terminating zero.
+inline std::string ProgramText(const char* name) {
+  std::string bytes = TextResource(name);
+  if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+  return bytes;
 }
 
-// The About text of resource "Str4", in Windows-1251, with the default
-// addresses of the build; the scheme shows whatever the resource holds.
-inline std::string AboutText() {
-  const std::string lines[] = {
-      "Программа: Ольтеро",
-      "Версия: 1.1",
-      "",
-      "Полностью оформлено: 23.06.2009 г",
-      "Интерфейс: русский",
-      "",
-      "Сайт разработчиков: https://ksantor.example/",
-      "Страница программы: https://ksantor.example/oltero.html",
-      "Электронная почта: oltero@ksantor.example",
-      std::string(92, '-'),
-      "Уважаемые пользователи! Если вы желаете помочь разработчикам Ксантор, то нажмите "
-      "кнопку \"Посмотреть рекламу\". Спасибо!",
-  };
-  std::string text = lines[0];
-  for (std::size_t k = 1; k < std::size(lines); ++k) text += "\r\n" + lines[k];
-  return Utf8ToCp1251(text);
+// The list of bases "2" to "36" and the About text, in Windows-1251.
+inline std::string BaseListText() { return ProgramText(resource::kResultBases); }
+inline std::string AboutText() { return ProgramText(resource::kAboutText); }
+
+// Gives the toolkit the program's text resources.
+inline void LoadProgramTexts(tk::MemoryToolkit& toolkit) {
+  for (const char* name : resource::kBaseLists) toolkit.textResources[name] = ProgramText(name);
+  toolkit.textResources[resource::kAboutText] = AboutText();
+}
+
+// The in-memory control kind of a kind of the layout.
+inline tk::ControlKind KindOf(layout::Kind kind) {
+  switch (kind) {
+    case layout::Kind::MainWindow:
+      return tk::ControlKind::MainWindow;
+    case layout::Kind::Label:
+      return tk::ControlKind::Label;
+    case layout::Kind::Edit:
+      return tk::ControlKind::Edit;
+    case layout::Kind::BaseList:
+      return tk::ControlKind::ComboBox;
+    case layout::Kind::Button:
+      return tk::ControlKind::Button;
+    case layout::Kind::Separator:
+      break;
+  }
+  return tk::ControlKind::Panel;
+}
+
+// The control that the layout puts at a place, or null.
+inline tk::MemoryControl* FindIn(const tk::MemoryToolkit& toolkit, const layout::Control& place) {
+  return toolkit.FindAt(KindOf(place.kind), place.box.left, place.box.top);
+}
+
+// Where a control of the layout sits, for a test's trace.
+inline std::string Where(const layout::Control& place) {
+  return "at " + std::to_string(place.box.left) + "," + std::to_string(place.box.top);
 }
 
 // The whole scheme over the in-memory toolkit, with the program's real text
 // resources. Controls are found by kind and position, as the user sees them.
 class SchemeFixture : public ::testing::Test {
  protected:
-  SchemeFixture() {
-    toolkit.textResources = {{"Str1", BaseListText()}, {"Str2", BaseListText()},
-                             {"Str3", BaseListText()}, {"Str4", AboutText()},
-                             {"Str5", BaseListText()}, {"Str6", BaseListText()}};
-  }
+  SchemeFixture() { LoadProgramTexts(toolkit); }
 
   void Build() { scheme = std::make_unique<TClassMainForm_D862FC>(toolkit); }
   // Built, started, and the window shown and given the focus.
@@ -63,31 +78,27 @@ class SchemeFixture : public ::testing::Test {
     if (!control) throw std::runtime_error("no control " + what);
     return *control;
   }
-  tk::MemoryControl& At(tk::ControlKind kind, int left, int top) {
-    return Found(toolkit.FindAt(kind, left, top),
-                 "at " + std::to_string(left) + "," + std::to_string(top));
+  tk::MemoryControl& At(const layout::Control& place) {
+    return Found(FindIn(toolkit, place), Where(place));
   }
-  tk::MemoryControl& EditAt(int left, int top) { return At(tk::ControlKind::Edit, left, top); }
-  tk::MemoryControl& ListAt(int left, int top) { return At(tk::ControlKind::ComboBox, left, top); }
-  tk::MemoryControl& ButtonAt(int left, int top) { return At(tk::ControlKind::Button, left, top); }
   tk::MemoryControl& Window() { return tk::MemoryToolkit::Of(scheme->MainForm().Control()); }
 
   // The converter.
-  tk::MemoryControl& NumberBox() { return EditAt(105, 10); }
-  tk::MemoryControl& SourceList() { return ListAt(105, 35); }
-  tk::MemoryControl& TargetList() { return ListAt(105, 60); }
-  tk::MemoryControl& ResultButton() { return ButtonAt(35, 85); }
-  tk::MemoryControl& ConvertedBox() { return EditAt(105, 85); }
+  tk::MemoryControl& NumberBox() { return At(layout::kNumberBox); }
+  tk::MemoryControl& SourceList() { return At(layout::kSourceBaseList); }
+  tk::MemoryControl& TargetList() { return At(layout::kTargetBaseList); }
+  tk::MemoryControl& ResultButton() { return At(layout::kResultButton); }
+  tk::MemoryControl& ConvertedBox() { return At(layout::kConvertedBox); }
 
   // The calculator.
-  tk::MemoryControl& Operand1Box() { return EditAt(260, 10); }
-  tk::MemoryControl& Operand1List() { return ListAt(355, 10); }
-  tk::MemoryControl& Operand2Box() { return EditAt(260, 60); }
-  tk::MemoryControl& Operand2List() { return ListAt(355, 60); }
-  tk::MemoryControl& CalcResultBox() { return EditAt(260, 95); }
-  tk::MemoryControl& ResultBaseList() { return ListAt(355, 95); }
-  tk::MemoryControl& CopyTo1Button() { return ButtonAt(240, 10); }
-  tk::MemoryControl& CopyTo2Button() { return ButtonAt(240, 60); }
+  tk::MemoryControl& Operand1Box() { return At(layout::kOperand1Box); }
+  tk::MemoryControl& Operand1List() { return At(layout::kOperand1BaseList); }
+  tk::MemoryControl& Operand2Box() { return At(layout::kOperand2Box); }
+  tk::MemoryControl& Operand2List() { return At(layout::kOperand2BaseList); }
+  tk::MemoryControl& CalcResultBox() { return At(layout::kCalcResultBox); }
+  tk::MemoryControl& ResultBaseList() { return At(layout::kResultBaseList); }
+  tk::MemoryControl& CopyTo1Button() { return At(layout::kCopyToOperand1Button); }
+  tk::MemoryControl& CopyTo2Button() { return At(layout::kCopyToOperand2Button); }
   // "+", "-", "/" or "*".
   tk::MemoryControl& OperationButton(char operation) {
     const std::string caption(1, operation);
@@ -95,9 +106,9 @@ class SchemeFixture : public ::testing::Test {
   }
 
   // The bottom buttons.
-  tk::MemoryControl& AboutButton() { return ButtonAt(5, 120); }
-  tk::MemoryControl& SiteButton() { return ButtonAt(40, 120); }
-  tk::MemoryControl& AdvertButton() { return ButtonAt(105, 120); }
+  tk::MemoryControl& AboutButton() { return At(layout::kAboutButton); }
+  tk::MemoryControl& SiteButton() { return At(layout::kSiteButton); }
+  tk::MemoryControl& AdvertButton() { return At(layout::kAdvertButton); }
 
   // Picks the base in a base list, whose items are "2" to "36".
   void PickBase(tk::MemoryControl& list, int base) { toolkit.SelectItem(list, base - 2); }

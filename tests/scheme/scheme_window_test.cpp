@@ -13,14 +13,14 @@ using tk::ControlKind;
 
 TEST_F(StartedScheme, MainWindowCarriesItsSettings) {
   const tk::MemoryControl& window = Window();
-  EXPECT_EQ(window.bounds.left, 20);
-  EXPECT_EQ(window.bounds.top, 105);
-  EXPECT_EQ(window.bounds.width, 420);
-  EXPECT_EQ(window.bounds.height, 170);
+  EXPECT_EQ(window.bounds.left, layout::kMainWindow.box.left);
+  EXPECT_EQ(window.bounds.top, layout::kMainWindow.box.top);
+  EXPECT_EQ(window.bounds.width, layout::kMainWindow.box.width);
+  EXPECT_EQ(window.bounds.height, layout::kMainWindow.box.height);
   EXPECT_EQ(window.borderStyle, 1);
   EXPECT_EQ(window.colour, tk::SystemColour(tk::kColorBtnFace));
-  EXPECT_EQ(window.text, Utf8ToCp1251("Ольтеро"));
-  EXPECT_EQ(window.icon, "ICON0");
+  EXPECT_EQ(window.text, Utf8ToCp1251(layout::kMainWindow.caption));
+  EXPECT_EQ(window.icon, resource::kIcon);
   EXPECT_FALSE(window.opacity.has_value()) << "a fully opaque window is not made translucent";
   EXPECT_EQ(window.font.name, "MS Sans Serif");
   EXPECT_EQ(window.font.size, 8);
@@ -84,49 +84,24 @@ TEST_F(StartedScheme, EveryControlHasItsKindsLookAndTheCyrillicFont) {
   }
 }
 
-struct PlaceCase {
-  ControlKind kind;
-  int left, top, width, height;
-  const char* caption;  // UTF-8; null for edit boxes and lists
-};
-
-// Labels are sized to their captions (the in-memory toolkit measures 6
-// pixels a character and a 14-pixel cell), whatever size was written.
-const PlaceCase kPlaces[] = {
-    {ControlKind::Label, 10, 15, 91, 15, "Перевести число"},
-    {ControlKind::Label, 35, 40, 61, 15, "из системы"},
-    {ControlKind::Label, 45, 65, 55, 15, "в систему"},
-    {ControlKind::Label, 260, 75, 97, 15, "________________"},
-    {ControlKind::Edit, 105, 10, 120, 20, nullptr},
-    {ControlKind::ComboBox, 105, 35, 120, 21, nullptr},
-    {ControlKind::ComboBox, 105, 60, 120, 21, nullptr},
-    {ControlKind::Button, 35, 85, 65, 20, "Результат"},
-    {ControlKind::Edit, 105, 85, 120, 20, nullptr},
-    {ControlKind::Edit, 260, 10, 95, 20, nullptr},
-    {ControlKind::ComboBox, 355, 10, 50, 21, nullptr},
-    {ControlKind::Button, 260, 35, 20, 20, "+"},
-    {ControlKind::Button, 285, 35, 20, 20, "-"},
-    {ControlKind::Button, 310, 35, 20, 20, "/"},
-    {ControlKind::Button, 335, 35, 20, 20, "*"},
-    {ControlKind::Edit, 260, 60, 95, 20, nullptr},
-    {ControlKind::ComboBox, 355, 60, 50, 21, nullptr},
-    {ControlKind::Edit, 260, 95, 95, 20, nullptr},
-    {ControlKind::ComboBox, 355, 95, 50, 21, nullptr},
-    {ControlKind::Button, 240, 10, 20, 20, ">"},
-    {ControlKind::Button, 240, 60, 20, 20, ">"},
-    {ControlKind::Button, 5, 120, 30, 20, "О..."},
-    {ControlKind::Button, 40, 120, 60, 20, "На сайт"},
-    {ControlKind::Button, 105, 120, 120, 20, "Посмотреть рекламу"},
-};
-
-TEST_F(StartedScheme, ControlsSitAtTheirPlacesWithTheirCaptions) {
-  for (const PlaceCase& c : kPlaces) {
-    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
-    const tk::MemoryControl& control = At(c.kind, c.left, c.top);
-    EXPECT_EQ(control.bounds.width, c.width);
-    EXPECT_EQ(control.bounds.height, c.height);
-    if (c.caption) {
-      EXPECT_EQ(control.text, Utf8ToCp1251(c.caption));
+// Every control at its place with its size and caption. A label sizes itself
+// to its caption, a pixel wider and higher than the text, whatever size was
+// written.
+TEST_F(StartedScheme, ControlsSitAtTheirPlacesWithTheirSizesAndCaptions) {
+  for (const layout::Control* place : layout::kControls) {
+    SCOPED_TRACE(Where(*place));
+    const tk::MemoryControl& control = At(*place);
+    if (place->kind == layout::Kind::Label) {
+      EXPECT_EQ(control.text, Utf8ToCp1251(place->caption));
+      const tk::Size text = control.MeasureText(control.text);
+      EXPECT_EQ(control.bounds.width, text.width + 1);
+      EXPECT_EQ(control.bounds.height, text.height + 1);
+    } else {
+      if (place->kind == layout::Kind::Button) {
+        EXPECT_EQ(control.text, Utf8ToCp1251(place->caption));
+      }
+      EXPECT_EQ(control.bounds.width, place->box.width);
+      EXPECT_EQ(control.bounds.height, place->box.height);
     }
   }
 }
@@ -149,32 +124,22 @@ TEST_F(StartedScheme, StartsWithEmptyBoxesListsAtTwoAndFocusOnResult) {
   EXPECT_EQ(toolkit.FocusedControl(), &ResultButton());
 }
 
-struct ListResourceCase {
-  const char* resource;
-  int left;
-  int top;
-};
-
-const ListResourceCase kListResources[] = {
-    {"Str6", 105, 35},  // converter, "из системы"
-    {"Str5", 105, 60},  // converter, "в систему"
-    {"Str3", 355, 10},  // operand 1
-    {"Str2", 355, 60},  // operand 2
-    {"Str1", 355, 95},  // result
-};
-
 // Each list is filled from its own resource, one item per line.
 TEST_F(SchemeFixture, EachListIsFilledFromItsOwnResource) {
-  for (const ListResourceCase& c : kListResources) {
-    toolkit.textResources[c.resource] = std::string(c.resource) + "\r\nsecond\r\n\r\nlast";
+  for (const char* resource : resource::kBaseLists) {
+    toolkit.textResources[resource] = std::string(resource) + "\r\nsecond\r\n\r\nlast";
   }
   Build();
-  for (const ListResourceCase& c : kListResources) {
-    const tk::MemoryControl& list = ListAt(c.left, c.top);
-    EXPECT_EQ(list.items, (std::vector<std::string>{c.resource, "second", "", "last"}))
-        << c.resource;
-    EXPECT_EQ(list.Text(), c.resource);
+  std::size_t lists = 0;
+  for (const layout::Control* place : layout::kControls) {
+    if (place->kind != layout::Kind::BaseList) continue;
+    ++lists;
+    const tk::MemoryControl& list = At(*place);
+    EXPECT_EQ(list.items, (std::vector<std::string>{place->items, "second", "", "last"}))
+        << place->items;
+    EXPECT_EQ(list.Text(), place->items);
   }
+  EXPECT_EQ(lists, std::size(resource::kBaseLists));
 }
 
 TEST_F(StartedScheme, EditBoxesAreOrdinaryTypableBoxes) {
@@ -187,33 +152,22 @@ TEST_F(StartedScheme, EditBoxesAreOrdinaryTypableBoxes) {
   }
 }
 
-// A control as the user finds it: its kind and its top-left corner.
-struct ControlPlace {
-  ControlKind kind;
-  int left;
-  int top;
-};
-
 // The tab order: the buttons in creation order, then the edit boxes and
 // lists in the order they were set up.
-const ControlPlace kTabOrder[] = {
-    {ControlKind::Button, 35, 85},     {ControlKind::Button, 5, 120},
-    {ControlKind::Button, 40, 120},    {ControlKind::Button, 105, 120},
-    {ControlKind::Button, 260, 35},    {ControlKind::Button, 285, 35},
-    {ControlKind::Button, 310, 35},    {ControlKind::Button, 335, 35},
-    {ControlKind::Button, 240, 10},    {ControlKind::Button, 240, 60},
-    {ControlKind::ComboBox, 355, 95},  {ControlKind::ComboBox, 355, 60},
-    {ControlKind::ComboBox, 355, 10},  {ControlKind::Edit, 260, 95},
-    {ControlKind::Edit, 260, 60},      {ControlKind::Edit, 260, 10},
-    {ControlKind::Edit, 105, 85},      {ControlKind::ComboBox, 105, 60},
-    {ControlKind::ComboBox, 105, 35},  {ControlKind::Edit, 105, 10},
+const layout::Control* const kTabOrder[] = {
+    &layout::kResultButton,     &layout::kAboutButton,       &layout::kSiteButton,
+    &layout::kAdvertButton,     &layout::kAddButton,         &layout::kSubtractButton,
+    &layout::kDivideButton,     &layout::kMultiplyButton,    &layout::kCopyToOperand1Button,
+    &layout::kCopyToOperand2Button, &layout::kResultBaseList, &layout::kOperand2BaseList,
+    &layout::kOperand1BaseList, &layout::kCalcResultBox,     &layout::kOperand2Box,
+    &layout::kOperand1Box,      &layout::kConvertedBox,      &layout::kTargetBaseList,
+    &layout::kSourceBaseList,   &layout::kNumberBox,
 };
 
 TEST_F(StartedScheme, TabVisitsTheTwentyStopsInOrderAndReturns) {
   for (std::size_t place = 1; place <= std::size(kTabOrder); ++place) {
     toolkit.PressTab(false);
-    const ControlPlace& stop = kTabOrder[place % std::size(kTabOrder)];
-    EXPECT_EQ(toolkit.FocusedControl(), &At(stop.kind, stop.left, stop.top))
+    EXPECT_EQ(toolkit.FocusedControl(), &At(*kTabOrder[place % std::size(kTabOrder)]))
         << "after Tab number " << place;
   }
 }
@@ -221,8 +175,7 @@ TEST_F(StartedScheme, TabVisitsTheTwentyStopsInOrderAndReturns) {
 TEST_F(StartedScheme, ShiftTabVisitsTheStopsBackwards) {
   for (std::size_t place = std::size(kTabOrder); place-- > 0;) {
     toolkit.PressTab(true);
-    const ControlPlace& stop = kTabOrder[place];
-    EXPECT_EQ(toolkit.FocusedControl(), &At(stop.kind, stop.left, stop.top))
+    EXPECT_EQ(toolkit.FocusedControl(), &At(*kTabOrder[place]))
         << "to place " << place + 1;
   }
   EXPECT_EQ(toolkit.FocusedControl(), &ResultButton());
@@ -324,32 +277,26 @@ class DestructionRecordingToolkit : public tk::MemoryToolkit {
 
 TEST(SchemeDestruction, ElementsGoInCreationOrderAndTheMainWindowLast) {
   DestructionRecordingToolkit toolkit;
-  toolkit.textResources = {{"Str1", BaseListText()}, {"Str2", BaseListText()},
-                           {"Str3", BaseListText()}, {"Str5", BaseListText()},
-                           {"Str6", BaseListText()}};
+  LoadProgramTexts(toolkit);
   auto scheme = std::make_unique<TClassMainForm_D862FC>(toolkit);
   scheme->Start();
 
   // The element order, told by the places of the elements' controls.
-  const ControlPlace kElementOrder[] = {
-      {ControlKind::Label, 260, 75},     {ControlKind::Edit, 105, 10},
-      {ControlKind::Label, 10, 15},      {ControlKind::Label, 35, 40},
-      {ControlKind::ComboBox, 105, 35},  {ControlKind::Label, 45, 65},
-      {ControlKind::ComboBox, 105, 60},  {ControlKind::Button, 35, 85},
-      {ControlKind::Edit, 105, 85},      {ControlKind::Button, 5, 120},
-      {ControlKind::Button, 40, 120},    {ControlKind::Button, 105, 120},
-      {ControlKind::Edit, 260, 10},      {ControlKind::Edit, 260, 60},
-      {ControlKind::Button, 260, 35},    {ControlKind::Button, 285, 35},
-      {ControlKind::Button, 310, 35},    {ControlKind::Button, 335, 35},
-      {ControlKind::Panel, 230, 5},      {ControlKind::Edit, 260, 95},
-      {ControlKind::Panel, 5, 110},      {ControlKind::Button, 240, 10},
-      {ControlKind::Button, 240, 60},    {ControlKind::ComboBox, 355, 10},
-      {ControlKind::ComboBox, 355, 60},  {ControlKind::ComboBox, 355, 95},
+  const layout::Control* const kElementOrder[] = {
+      &layout::kResultRule,       &layout::kNumberBox,          &layout::kNumberLabel,
+      &layout::kSourceLabel,      &layout::kSourceBaseList,     &layout::kTargetLabel,
+      &layout::kTargetBaseList,   &layout::kResultButton,       &layout::kConvertedBox,
+      &layout::kAboutButton,      &layout::kSiteButton,         &layout::kAdvertButton,
+      &layout::kOperand1Box,      &layout::kOperand2Box,        &layout::kAddButton,
+      &layout::kSubtractButton,   &layout::kDivideButton,       &layout::kMultiplyButton,
+      &layout::kVerticalSeparator, &layout::kCalcResultBox,     &layout::kHorizontalSeparator,
+      &layout::kCopyToOperand1Button, &layout::kCopyToOperand2Button, &layout::kOperand1BaseList,
+      &layout::kOperand2BaseList, &layout::kResultBaseList,
   };
   std::vector<int> expected;
-  for (const ControlPlace& e : kElementOrder) {
-    const tk::MemoryControl* control = toolkit.FindAt(e.kind, e.left, e.top);
-    ASSERT_NE(control, nullptr) << e.left << "," << e.top;
+  for (const layout::Control* element : kElementOrder) {
+    const tk::MemoryControl* control = FindIn(toolkit, *element);
+    ASSERT_NE(control, nullptr) << Where(*element);
     expected.push_back(control->creationNumber);
   }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+// The layout of the main window: every control's kind, place, size and
+// caption, written once. The scheme builds the window from it, and the tests
+// find the controls by it; it is plain data, so the Windows test programs
+// that drive the real window compile it in as well.
+
+#include "resources/resource_names.h"
+
+namespace layout {
+
+enum class Kind { MainWindow, Label, Edit, BaseList, Button, Separator };
+
+// Left, top, width and height in pixels: of the main window's client area
+// for a control, of the screen for the main window itself.
+struct Box {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+struct Control {
+  Kind kind;
+  Box box;
+  // UTF-8; empty for edit boxes, base lists and separators. A label sizes
+  // itself to its caption, so its width and height here do not last.
+  const char* caption;
+  // The text resource a base list takes its items from; empty for the rest.
+  const char* items = "";
+};
+
+inline constexpr Control kMainWindow{Kind::MainWindow, {20, 105, 420, 170}, "Ольтеро"};
+
+// The converter, on the left half: "Перевести число" [number] "из системы"
+// [base] "в систему" [base], read from top to bottom.
+inline constexpr Control kNumberLabel{Kind::Label, {10, 15, 91, 15}, "Перевести число"};
+inline constexpr Control kNumberBox{Kind::Edit, {105, 10, 120, 20}, ""};
+inline constexpr Control kSourceLabel{Kind::Label, {35, 40, 64, 15}, "из системы"};
+inline constexpr Control kSourceBaseList{Kind::BaseList, {105, 35, 120, 21}, "",
+                                         resource::kSourceBases};
+inline constexpr Control kTargetLabel{Kind::Label, {45, 65, 55, 15}, "в систему"};
+inline constexpr Control kTargetBaseList{Kind::BaseList, {105, 60, 120, 21}, "",
+                                         resource::kTargetBases};
+inline constexpr Control kResultButton{Kind::Button, {35, 85, 65, 20}, "Результат"};
+inline constexpr Control kConvertedBox{Kind::Edit, {105, 85, 120, 20}, ""};
+
+// The calculator, on the right half.
+inline constexpr Control kOperand1Box{Kind::Edit, {260, 10, 95, 20}, ""};
+inline constexpr Control kOperand1BaseList{Kind::BaseList, {355, 10, 50, 21}, "",
+                                           resource::kOperand1Bases};
+inline constexpr Control kAddButton{Kind::Button, {260, 35, 20, 20}, "+"};
+inline constexpr Control kSubtractButton{Kind::Button, {285, 35, 20, 20}, "-"};
+inline constexpr Control kDivideButton{Kind::Button, {310, 35, 20, 20}, "/"};
+inline constexpr Control kMultiplyButton{Kind::Button, {335, 35, 20, 20}, "*"};
+inline constexpr Control kOperand2Box{Kind::Edit, {260, 60, 95, 20}, ""};
+inline constexpr Control kOperand2BaseList{Kind::BaseList, {355, 60, 50, 21}, "",
+                                           resource::kOperand2Bases};
+// Sixteen low lines drawn between operand 2 and the result.
+inline constexpr Control kResultRule{Kind::Label, {260, 75, 100, 17}, "________________"};
+inline constexpr Control kCalcResultBox{Kind::Edit, {260, 95, 95, 20}, ""};
+inline constexpr Control kResultBaseList{Kind::BaseList, {355, 95, 50, 21}, "",
+                                         resource::kResultBases};
+inline constexpr Control kCopyToOperand1Button{Kind::Button, {240, 10, 20, 20}, ">"};
+inline constexpr Control kCopyToOperand2Button{Kind::Button, {240, 60, 20, 20}, ">"};
+
+// The bottom row and the two separator lines.
+inline constexpr Control kAboutButton{Kind::Button, {5, 120, 30, 20}, "О..."};
+inline constexpr Control kSiteButton{Kind::Button, {40, 120, 60, 20}, "На сайт"};
+inline constexpr Control kAdvertButton{Kind::Button, {105, 120, 120, 20}, "Посмотреть рекламу"};
+// Between the converter and the calculator.
+inline constexpr Control kVerticalSeparator{Kind::Separator, {230, 5, 5, 105}, ""};
+// Under the converter, above the bottom buttons.
+inline constexpr Control kHorizontalSeparator{Kind::Separator, {5, 110, 225, 5}, ""};
+
+// Every control on the main window.
+inline constexpr const Control* kControls[] = {
+    &kNumberLabel,     &kNumberBox,         &kSourceLabel,          &kSourceBaseList,
+    &kTargetLabel,     &kTargetBaseList,    &kResultButton,         &kConvertedBox,
+    &kOperand1Box,     &kOperand1BaseList,  &kAddButton,            &kSubtractButton,
+    &kDivideButton,    &kMultiplyButton,    &kOperand2Box,          &kOperand2BaseList,
+    &kResultRule,      &kCalcResultBox,     &kResultBaseList,       &kCopyToOperand1Button,
+    &kCopyToOperand2Button, &kAboutButton,  &kSiteButton,           &kAdvertButton,
+    &kVerticalSeparator, &kHorizontalSeparator,
+};
+
+}  // namespace layout

@@ -144,7 +144,6 @@ TEST(IntToRadix, NegativeValuesAreSignAndMagnitude) {
   }
   EXPECT_EQ(IntToRadix(kMin, 16), "-80000000");
   EXPECT_EQ(IntToRadix(kMin, 2), "-1" + std::string(31, '0'));
-  EXPECT_EQ(IntToRadix(kMin, 2), "-10000000000000000000000000000000");
   EXPECT_EQ(IntToRadix(kMin, 10), "-2147483648");
   EXPECT_EQ(IntToRadix(kMin, 36), "-ZIK0ZK");
   EXPECT_EQ(IntToRadix(-10, 10), "-10");

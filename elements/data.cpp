@@ -1,9 +1,9 @@
 #include "elements/data.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "conversion/radix.h"
+#include "elements/real_text.h"
 
 TData::TData(const TData& other)
     : kind(other.kind),
@@ -59,11 +59,8 @@ std::string ToText(const TData& d) {
       return std::to_string(d.i);
     case TData::Kind::Str:
       return d.s;
-    case TData::Kind::Real: {
-      char buf[32];
-      auto res = std::to_chars(buf, buf + sizeof buf, d.r);
-      return std::string(buf, res.ptr);
-    }
+    case TData::Kind::Real:
+      return RealText(d.r);
     case TData::Kind::Null:
       break;
   }

@@ -57,8 +57,7 @@ std::string FirstParameter(std::string_view commandLine) {
 
 int RunProgram(tk::Toolkit& toolkit, std::string_view commandLine) {
   if (FirstParameter(commandLine) == "/ih") {
-    const std::string caption = "HiAsm Info";
-    toolkit.ShowMessageBox(nullptr, Utf8ToCp1251("Сделано в HiAsm."), &caption, tk::kMbOk);
+    toolkit.ShowMessageBox(nullptr, Utf8ToCp1251("Сделано в HiAsm."), "HiAsm Info", {});
     return 0;
   }
   {

@@ -231,7 +231,7 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
 
   // 19 has no settings. 18:
   siteOpener_->FileName = std::string(kSiteAddress);
-  siteOpener_->ShowMode = tk::kSwShowNormal;
+  siteOpener_->ShowMode = tk::ShowCommand::Normal;
 
   // 17: the About text is read once, now; a missing resource gives an empty
   // message.

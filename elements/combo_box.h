@@ -23,5 +23,5 @@ class THIComboBox : public THIWinList {
   void String(TData& out, std::uint16_t index);
 
  protected:
-  tk::CreateOptions Options() const override;
+  void MakeControl() override;
 };

@@ -28,10 +28,13 @@ class THIEdit : public THIWin {
   void Text(TData& out, std::uint16_t index);
 
  protected:
-  tk::CreateOptions Options() const override;
+  void MakeControl() override;
+  void ApplyLook() override;
 
  private:
+  tk::EditBox& Box();
   void Changed();
 
+  tk::EditBox* box_ = nullptr;
   bool skipNextChange_ = false;
 };

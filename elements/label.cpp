@@ -1,12 +1,18 @@
 #include "elements/label.h"
 
-THILabel::THILabel(ElementContext& ctx, THIWin* parent)
-    : THIWin(ctx, parent, tk::ControlKind::Label) {
-  Control().SetText("Push");
+THILabel::THILabel(ElementContext& ctx, THIWin* parent) : THIWin(ctx, parent) {
+  Label().SetText("Push");
+}
+
+void THILabel::MakeControl() { label_ = &Keep(ctx_.toolkit.CreateLabel(HostWindow())); }
+
+tk::Label& THILabel::Label() {
+  Control();
+  return *label_;
 }
 
 void THILabel::SetCaption(const std::string& caption) {
-  Control().SetText(caption);
+  Label().SetText(caption);
   if (AutoSize) Fit();
 }
 
@@ -15,8 +21,10 @@ void THILabel::Init() {
   if (AutoSize) Fit();
 }
 
+void THILabel::ApplyLook() { Label().SetTransparent(Transparent); }
+
 void THILabel::Fit() {
-  tk::Control& control = Control();
-  tk::Size extent = control.MeasureText(control.Text());
-  control.SetSize(extent.width + 1, extent.height + 1);
+  tk::Label& label = Label();
+  tk::Size extent = label.MeasureText(label.Text());
+  label.SetSize(extent.width + 1, extent.height + 1);
 }

@@ -12,11 +12,19 @@ class THILabel : public THIWin {
   THILabel(ElementContext& ctx, THIWin* parent);
 
   bool AutoSize = false;
+  bool Transparent = false;  // off: the background is painted in the label's colour
 
   // Shows the caption at once and re-fits the label.
   void SetCaption(const std::string& caption);
   void Init() override;
 
+ protected:
+  void MakeControl() override;
+  void ApplyLook() override;
+
  private:
+  tk::Label& Label();
   void Fit();
+
+  tk::Label* label_ = nullptr;
 };

@@ -1,30 +1,50 @@
 #include "elements/main_form.h"
 
-THIMainForm::THIMainForm(ElementContext& ctx)
-    : THIWin(ctx, nullptr, tk::ControlKind::MainWindow) {
-  Control();
+#include <algorithm>
+
+THIMainForm::THIMainForm(ElementContext& ctx) : THIWin(ctx, nullptr) {
+  Window();
+  ctx.mainForms.push_back(this);
   ctx.initMan.Add([this] {
-    Control();
+    Window();
     onStart.Fire(TData());
   });
 }
 
-void THIMainForm::SetCaption(const std::string& caption) { Control().SetText(caption); }
+THIMainForm::~THIMainForm() { std::erase(ctx_.mainForms, this); }
 
-void THIMainForm::SetBorderStyle(int style) { Control().SetBorderStyle(style); }
+void THIMainForm::MakeControl() { window_ = &Keep(ctx_.toolkit.CreateMainWindow()); }
 
-void THIMainForm::SetIcon(const std::string& resourceName) { Control().SetIcon(resourceName); }
+tk::MainWindow& THIMainForm::Window() {
+  Control();
+  return *window_;
+}
+
+THIMainForm* THIMainForm::WithHandle(const ElementContext& ctx, std::int32_t handle) {
+  for (THIMainForm* form : ctx.mainForms) {
+    if (form->HasControl() && form->Window().Handle() == handle) return form;
+  }
+  return nullptr;
+}
+
+void THIMainForm::SetCaption(const std::string& caption) { Window().SetText(caption); }
+
+void THIMainForm::SetBorderStyle(int style) {
+  if (style == 1) Window().SetFixedBorder();
+}
+
+void THIMainForm::SetIcon(const std::string& resourceName) { Window().SetIcon(resourceName); }
 
 void THIMainForm::Init() {
-  tk::Control& control = Control();
-  control.SetOnClose([this] { return AcceptClose(); });
-  control.SetPosition(Left, Top);
-  control.SetColour(Color);
-  control.SetFont(Font);
+  tk::MainWindow& window = Window();
+  window.SetOnClose([this] { return AcceptClose(); });
+  window.SetPosition(Left, Top);
+  window.SetColour(Color);
+  window.SetFont(Font);
   // A window that is to be visible is left for the message loop to show.
-  if (!Visible) control.SetVisible(false);
-  control.SetEnabled(Enabled);
-  if (Opacity < 255) control.SetOpacity(Opacity);
+  if (!Visible) window.SetVisible(false);
+  window.SetEnabled(Enabled);
+  if (Opacity < 255) window.SetOpacity(Opacity);
   ApplySize();
 }
 
@@ -34,7 +54,7 @@ void THIMainForm::Start() {
   ctx_.initMan.Run();
 }
 
-void THIMainForm::EnableTabNavigation() { Control().EnableTabNavigation(); }
+void THIMainForm::EnableTabNavigation() { Window().EnableTabNavigation(); }
 
 bool THIMainForm::AcceptClose() {
   TData none;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "elements/link.h"
@@ -12,6 +13,7 @@
 class THIMainForm : public THIWin {
  public:
   explicit THIMainForm(ElementContext& ctx);
+  ~THIMainForm() override;
 
   int Opacity = 255;  // below 255 the window is made translucent
 
@@ -21,6 +23,8 @@ class THIMainForm : public THIWin {
   Link CanClose;
 
   void SetCaption(const std::string& caption);
+  // Style 1, the only one there is: a fixed single border with the caption,
+  // the system menu and both boxes.
   void SetBorderStyle(int style);
   void SetIcon(const std::string& resourceName);
   void Init() override;
@@ -31,6 +35,16 @@ class THIMainForm : public THIWin {
   // Switches Tab and Shift+Tab navigation on for the window's controls.
   void EnableTabNavigation();
 
+  tk::MainWindow& Window();
+  // The scheme's main window whose handle is `handle`, or null.
+  static THIMainForm* WithHandle(const ElementContext& ctx, std::int32_t handle);
+
+ protected:
+  void MakeControl() override;
+  tk::MainWindow& HostWindow() override { return Window(); }
+
  private:
   bool AcceptClose();
+
+  tk::MainWindow* window_ = nullptr;
 };

@@ -4,17 +4,43 @@
 
 THIMessage::THIMessage(ElementContext& ctx, THIWin& owner) : ctx_(ctx), owner_(owner) {}
 
-unsigned THIMessage::Flags(std::int32_t buttons, std::int32_t icon, std::int32_t defaultButton) {
-  static constexpr unsigned kButtons[] = {tk::kMbOk,          tk::kMbOkCancel,
-                                          tk::kMbYesNo,       tk::kMbYesNoCancel,
-                                          tk::kMbRetryCancel, tk::kMbAbortRetryIgnore};
-  static constexpr unsigned kIcons[] = {0, tk::kMbIconError, tk::kMbIconQuestion,
-                                        tk::kMbIconWarning, tk::kMbIconInformation};
-  static constexpr unsigned kDefaults[] = {0, tk::kMbDefButton2, tk::kMbDefButton3};
-  auto pick = [](const auto& table, std::int32_t code) -> unsigned {
-    return code >= 0 && code < static_cast<std::int32_t>(std::size(table)) ? table[code] : 0;
+tk::MessageBoxStyle THIMessage::Style(std::int32_t buttons, std::int32_t icon,
+                                      std::int32_t defaultButton) {
+  using tk::MessageButtons, tk::MessageIcon, tk::DefaultButton;
+  static constexpr MessageButtons kButtons[] = {
+      MessageButtons::Ok,          MessageButtons::OkCancel,    MessageButtons::YesNo,
+      MessageButtons::YesNoCancel, MessageButtons::RetryCancel, MessageButtons::AbortRetryIgnore};
+  static constexpr MessageIcon kIcons[] = {MessageIcon::None, MessageIcon::Error,
+                                           MessageIcon::Question, MessageIcon::Warning,
+                                           MessageIcon::Information};
+  static constexpr DefaultButton kDefaults[] = {DefaultButton::First, DefaultButton::Second,
+                                                DefaultButton::Third};
+  auto pick = [](const auto& table, std::int32_t code) {
+    return code >= 0 && code < static_cast<std::int32_t>(std::size(table)) ? table[code]
+                                                                            : table[0];
   };
-  return pick(kButtons, buttons) | pick(kIcons, icon) | pick(kDefaults, defaultButton);
+  tk::MessageBoxStyle style;
+  style.buttons = pick(kButtons, buttons);
+  style.icon = pick(kIcons, icon);
+  style.defaultButton = pick(kDefaults, defaultButton);
+  return style;
+}
+
+namespace {
+
+// The answers in the order of their codes, from 1.
+constexpr tk::MessageAnswer kAnswers[] = {
+    tk::MessageAnswer::Ok,     tk::MessageAnswer::Cancel, tk::MessageAnswer::Abort,
+    tk::MessageAnswer::Retry,  tk::MessageAnswer::Ignore, tk::MessageAnswer::Yes,
+    tk::MessageAnswer::No};
+
+}  // namespace
+
+std::int32_t THIMessage::AnswerCode(tk::MessageAnswer answer) {
+  for (std::size_t k = 0; k < std::size(kAnswers); ++k) {
+    if (kAnswers[k] == answer) return static_cast<std::int32_t>(k + 1);
+  }
+  return 0;
 }
 
 void THIMessage::doMessage(TData& d, std::uint16_t) {
@@ -23,10 +49,10 @@ void THIMessage::doMessage(TData& d, std::uint16_t) {
   std::int32_t buttons = ReadInt(Points.Buttons, d, Buttons);
   std::int32_t icon = ReadInt(Points.Icon, d, Icon);
   std::int32_t defaultButton = ReadInt(Points.DefaultButton, d, DefaultButton);
-  int answer = ctx_.toolkit.ShowMessageBox(&owner_.Control(), text, &caption,
-                                           Flags(buttons, icon, defaultButton));
+  std::int32_t answer = AnswerCode(ctx_.toolkit.ShowMessageBox(
+      &owner_.Control(), text, caption, Style(buttons, icon, defaultButton)));
   onAnswer.Fire(TData::Int(answer));
-  // The answers IDOK (1) to IDNO (7), in order.
   const Link* byAnswer[] = {&onOK, &onCancel, &onAbort, &onRetry, &onIgnore, &onYes, &onNo};
-  if (answer >= tk::kIdOk && answer <= tk::kIdNo) byAnswer[answer - tk::kIdOk]->Fire(TData());
+  static_assert(std::size(byAnswer) == std::size(kAnswers));
+  if (answer >= 1) byAnswer[answer - 1]->Fire(TData());
 }

@@ -39,8 +39,13 @@ class THIMessage {
 
   void doMessage(TData& d, std::uint16_t index);
 
-  // The message box flags for the three codes; unknown codes add nothing.
-  static unsigned Flags(std::int32_t buttons, std::int32_t icon, std::int32_t defaultButton);
+  // The style of the box for the three codes; an unknown code gives the
+  // OK button, no icon and the first button as the default respectively.
+  static tk::MessageBoxStyle Style(std::int32_t buttons, std::int32_t icon,
+                                   std::int32_t defaultButton);
+  // The answer as onAnswer carries it: 1 for OK up to 7 for No, in the
+  // order of the answer events; 0 when the box could not be shown.
+  static std::int32_t AnswerCode(tk::MessageAnswer answer);
 
  private:
   ElementContext& ctx_;

@@ -1,11 +1,19 @@
 #include "elements/panel.h"
 
-THIPanel::THIPanel(ElementContext& ctx, THIWin* parent)
-    : THIWin(ctx, parent, tk::ControlKind::Panel) {}
+namespace {
+
+tk::Bevel BevelOf(int code) {
+  return code == 0 ? tk::Bevel::None : code == 1 ? tk::Bevel::Lowered : tk::Bevel::Raised;
+}
+
+}  // namespace
+
+THIPanel::THIPanel(ElementContext& ctx, THIWin* parent) : THIWin(ctx, parent) {}
+
+void THIPanel::MakeControl() { panel_ = &Keep(ctx_.toolkit.CreatePanel(HostWindow())); }
 
 void THIPanel::Init() {
   ApplyCommonSettings();
-  tk::Control& control = Control();
-  control.SetPanelLook({BevelOuter, BevelInner, BevelWidth, BorderWidth, BorderStyle});
-  control.SetText(Caption);
+  panel_->SetLook({BevelOf(BevelOuter), BevelOf(BevelInner), BevelWidth, BorderWidth});
+  panel_->SetText(Caption);
 }

@@ -17,4 +17,10 @@ class THIPanel : public THIWin {
   std::string Caption;
 
   void Init() override;
+
+ protected:
+  void MakeControl() override;
+
+ private:
+  tk::Panel* panel_ = nullptr;
 };

@@ -6,15 +6,16 @@
 #include "elements/data.h"
 #include "elements/link.h"
 
-// Takes the maximise box away from the window whose handle its data point
-// gives.
+// Takes the maximise box away from the main window whose handle its data
+// point gives.
 class THISysMenu {
  public:
   explicit THISysMenu(ElementContext& ctx);
 
   Link Handle;
 
-  // Reads Handle as an integer; 0 does nothing.
+  // Reads Handle as an integer; 0, or a handle of no main window of the
+  // scheme, does nothing.
   void doRemoveMaximize(TData& d, std::uint16_t index);
 
  private:

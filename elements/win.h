@@ -18,7 +18,7 @@ class THIWin {
   static constexpr int kTextPointer = 19;
 
   // `parent` is null only for the main window.
-  THIWin(ElementContext& ctx, THIWin* parent, tk::ControlKind kind);
+  THIWin(ElementContext& ctx, THIWin* parent);
   virtual ~THIWin();
   THIWin(const THIWin&) = delete;
   THIWin& operator=(const THIWin&) = delete;
@@ -30,14 +30,12 @@ class THIWin {
   int Align = 0;   // 0: none; the control keeps its place
   tk::Colour Color = 0;  // copied from the parent at construction
   bool Ctl3D = false;
-  bool Transparent = false;
   bool Visible = true;
   bool Enabled = true;
   int Cursor = 0;
   tk::TFontRec Font;
   bool ParentFont = false;
   int TabOrder = 0;  // the tab order is the creation order whatever it says
-  std::string Hint;
 
   // Makes the control if the kind has not made it yet and applies the
   // settings to it.
@@ -48,15 +46,28 @@ class THIWin {
   void Handle(TData& out, std::uint16_t index);
 
   // The platform control, made first if it does not exist yet.
-  tk::Control& Control();
+  tk::Window& Control();
   bool HasControl() const { return control_ != nullptr; }
 
  protected:
-  // Options the control is made with; kinds with options of their own
-  // replace it.
-  virtual tk::CreateOptions Options() const { return {}; }
-  // Applies the common settings in their fixed order.
+  // Makes the kind's platform control and hands it to Keep.
+  virtual void MakeControl() = 0;
+  // Takes ownership of the control just made; gives it back typed.
+  template <class Kind>
+  Kind& Keep(std::unique_ptr<Kind> control) {
+    Kind& typed = *control;
+    control_ = std::move(control);
+    return typed;
+  }
+  // The main window that the element's control sits on.
+  virtual tk::MainWindow& HostWindow();
+
+  // Applies the common settings in their fixed order; ApplyLook comes
+  // between the colour and the enabled state.
   void ApplyCommonSettings();
+  // What only some kinds have: an edit box's 3D edge, a label's
+  // transparency.
+  virtual void ApplyLook() {}
   // Gives the control the written width and height; a 0 keeps that side.
   void ApplySize();
 
@@ -64,6 +75,5 @@ class THIWin {
   THIWin* parent_;
 
  private:
-  tk::ControlKind kind_;
-  std::unique_ptr<tk::Control> control_;
+  std::unique_ptr<tk::Window> control_;
 };

@@ -6,6 +6,7 @@
 #include "elements/context.h"
 #include "elements/data.h"
 #include "elements/link.h"
+#include "elements/toolkit/toolkit.h"
 
 // Hands a file or address to the shell's "open".
 class THIWinExec {
@@ -13,7 +14,7 @@ class THIWinExec {
   explicit THIWinExec(ElementContext& ctx);
 
   std::string FileName;
-  std::uint8_t ShowMode = 0;  // window show command
+  tk::ShowCommand ShowMode = tk::ShowCommand::Hide;  // how the opened window is shown
 
   struct DataPoints {
     Link FileName;

@@ -1,7 +1,11 @@
 #include "elements/win_list.h"
 
-THIWinList::THIWinList(ElementContext& ctx, THIWin* parent, tk::ControlKind kind)
-    : THIWin(ctx, parent, kind) {}
+THIWinList::THIWinList(ElementContext& ctx, THIWin* parent) : THIWin(ctx, parent) {}
+
+tk::List& THIWinList::ListControl() {
+  Control();
+  return *list_;
+}
 
 void THIWinList::SetItems(const std::string& text) {
   Clear();
@@ -16,19 +20,19 @@ void THIWinList::SetItems(const std::string& text) {
 }
 
 void THIWinList::Add(const std::string& item) {
-  tk::Control& control = Control();
-  control.AddItem(item);
-  if (control.ItemCount() == 1) control.Select(0);
+  tk::List& list = ListControl();
+  list.AddItem(item);
+  if (list.ItemCount() == 1) list.Select(0);
 }
 
-void THIWinList::Clear() { Control().ClearItems(); }
+void THIWinList::Clear() { ListControl().ClearItems(); }
 
 std::string THIWinList::Items() {
-  tk::Control& control = Control();
+  tk::List& list = ListControl();
   std::string text;
-  for (int k = 0; k < control.ItemCount(); ++k) {
+  for (int k = 0; k < list.ItemCount(); ++k) {
     if (k > 0) text += "\r\n";
-    text += control.Item(k);
+    text += list.Item(k);
   }
   return text;
 }

@@ -7,7 +7,7 @@
 // The base of elements that hold a list of text items.
 class THIWinList : public THIWin {
  public:
-  THIWinList(ElementContext& ctx, THIWin* parent, tk::ControlKind kind);
+  THIWinList(ElementContext& ctx, THIWin* parent);
 
   // One item per line: a line ends at a carriage return, and a line feed
   // right after it belongs to the same break.
@@ -20,4 +20,10 @@ class THIWinList : public THIWin {
   void Clear();
   // All items, joined by carriage return and line feed.
   std::string Items();
+
+ protected:
+  // The platform list, made first if it does not exist yet.
+  tk::List& ListControl();
+  // Set by the kind's MakeControl.
+  tk::List* list_ = nullptr;
 };

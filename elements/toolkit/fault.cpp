@@ -15,7 +15,10 @@ std::string ErrorBoxText(const std::string& className, const CodePlace& place,
 
 void ReportFault(Toolkit& toolkit, const Exception& fault) {
   std::string text = ErrorBoxText("Exception", toolkit.LocateCode(fault.Address()), fault.Message());
-  toolkit.ShowMessageBox(nullptr, text, nullptr, kMbTaskModal | kMbIconError);
+  MessageBoxStyle style;
+  style.icon = MessageIcon::Error;
+  style.modality = Modality::Task;
+  toolkit.ShowMessageBox(nullptr, text, std::nullopt, style);
   if (!fault.Recoverable()) toolkit.Terminate(1);
 }
 

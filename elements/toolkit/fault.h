@@ -14,7 +14,7 @@ std::string ErrorBoxText(const std::string& className, const CodePlace& place,
                          const std::string& message);
 
 // Shows the error box for a fault that escaped an event handler (no owner, no
-// caption, MB_TASKMODAL | MB_ICONERROR), then ends the process with exit code
+// caption, task-modal, the error icon), then ends the process with exit code
 // 1 unless the fault is recoverable.
 void ReportFault(Toolkit& toolkit, const Exception& fault);
 

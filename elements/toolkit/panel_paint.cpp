@@ -18,10 +18,9 @@ int DrawRings(PanelPainting& painting, int w, int h, int inset, int width, Paint
   return inset;
 }
 
-// Draws a bevel of the given code (0 none, 1 lowered, other raised).
-int DrawBevel(PanelPainting& painting, int w, int h, int inset, int code, int width) {
-  if (code == 0) return inset;
-  bool lowered = code == 1;
+int DrawBevel(PanelPainting& painting, int w, int h, int inset, Bevel bevel, int width) {
+  if (bevel == Bevel::None) return inset;
+  bool lowered = bevel == Bevel::Lowered;
   return DrawRings(painting, w, h, inset, width,
                    lowered ? PaintColour::Shadow : PaintColour::Highlight,
                    lowered ? PaintColour::Highlight : PaintColour::Shadow);
@@ -31,10 +30,10 @@ int DrawBevel(PanelPainting& painting, int w, int h, int inset, int code, int wi
 
 PanelPainting PaintPanel(int width, int height, const PanelLook& look) {
   PanelPainting painting;
-  int inset = DrawBevel(painting, width, height, 0, look.bevelOuter, look.bevelWidth);
+  int inset = DrawBevel(painting, width, height, 0, look.outer, look.bevelWidth);
   inset = DrawRings(painting, width, height, inset, look.borderWidth, PaintColour::Face,
                     PaintColour::Face);
-  inset = DrawBevel(painting, width, height, inset, look.bevelInner, look.bevelWidth);
+  inset = DrawBevel(painting, width, height, inset, look.inner, look.bevelWidth);
   painting.fill = {inset, inset, std::max(0, width - 2 * inset), std::max(0, height - 2 * inset)};
   return painting;
 }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "elements/exception.h"
 
@@ -48,53 +47,63 @@ struct TFontRec {
   std::uint8_t style = 0;
   Colour colour = 0;
   std::uint8_t charset = 0;
+
+  bool operator==(const TFontRec&) const = default;
 };
 inline constexpr std::uint8_t kDefaultCharset = 1;
 inline constexpr std::uint8_t kRussianCharset = 204;
 
-enum class ControlKind { MainWindow, Label, Edit, ComboBox, Button, Panel };
-
 enum class Pointer { Arrow, IBeam };
 
-// Options fixed when the platform control is made.
-struct CreateOptions {
-  // Edit box.
+enum class LetterCase { Unchanged, Upper, Lower };
+
+// Options an edit box is made with.
+struct EditOptions {
   bool readOnly = false;
   bool password = false;
-  int letterCase = 0;  // 0 unchanged, 1 upper, 2 lower
-  // List.
+  LetterCase letterCase = LetterCase::Unchanged;
+};
+
+// Options a list is made with: a drop-down list, or with `editable` a
+// drop-down box that can be typed into.
+struct ListOptions {
   bool editable = false;
   bool sorted = false;
 };
 
-// Bevel settings of a panel: bevel codes are 0 none, 1 lowered, any other
-// raised; borderStyle 0 is no window border and no sunken edge.
+enum class Bevel { None, Lowered, Raised };
+
+// How a panel paints itself: an outer bevel, a border in the panel's colour
+// and an inner bevel, from the edge inwards.
 struct PanelLook {
-  int bevelOuter = 0;
-  int bevelInner = 0;
+  Bevel outer = Bevel::None;
+  Bevel inner = Bevel::None;
   int bevelWidth = 0;
   int borderWidth = 0;
-  int borderStyle = 0;
 };
 
-// Message box flags and answers, with the Windows values.
-inline constexpr unsigned kMbOk = 0x0;
-inline constexpr unsigned kMbOkCancel = 0x1;
-inline constexpr unsigned kMbAbortRetryIgnore = 0x2;
-inline constexpr unsigned kMbYesNoCancel = 0x3;
-inline constexpr unsigned kMbYesNo = 0x4;
-inline constexpr unsigned kMbRetryCancel = 0x5;
-inline constexpr unsigned kMbIconError = 0x10;
-inline constexpr unsigned kMbIconQuestion = 0x20;
-inline constexpr unsigned kMbIconWarning = 0x30;
-inline constexpr unsigned kMbIconInformation = 0x40;
-inline constexpr unsigned kMbDefButton2 = 0x100;
-inline constexpr unsigned kMbDefButton3 = 0x200;
-inline constexpr unsigned kMbTaskModal = 0x2000;
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdNo = 7;
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageIcon { None, Error, Question, Warning, Information };
+enum class DefaultButton { First, Second, Third };
+// Owner: the box's owner takes no input while it is shown; Task: no window
+// of the program does, whether it has an owner or not.
+enum class Modality { Owner, Task };
 
-inline constexpr int kSwShowNormal = 1;
+struct MessageBoxStyle {
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  DefaultButton defaultButton = DefaultButton::First;
+  Modality modality = Modality::Owner;
+
+  bool operator==(const MessageBoxStyle&) const = default;
+};
+
+// The button that closed a message box; None when the box could not be
+// shown.
+enum class MessageAnswer { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// How the shell shows the window of what it opens.
+enum class ShowCommand { Hide, Normal, Minimized, Maximized, NoActivate, Show };
 
 struct TimeOfDay {
   int hour = 0;
@@ -110,63 +119,106 @@ struct CodePlace {
   std::uintptr_t offset = 0;
 };
 
-// One platform control: the main window, a label, an edit box, a list, a
-// button or a panel. Operations that do not apply to a kind are ignored.
-class Control {
+// What every window on the screen has: the main window and each control.
+class Window {
  public:
-  virtual ~Control() = default;
+  virtual ~Window() = default;
 
-  virtual ControlKind Kind() const = 0;
-  virtual std::intptr_t Handle() const = 0;
-  // Number given by the main window's counter when the control was made;
-  // Tab visits the controls in this order.
+  // The number the window system knows the window by, as a datum carries
+  // it; never 0 while the window exists.
+  virtual std::int32_t Handle() const = 0;
+  // Number given by the main window's counter when the control was made
+  // (0 for the main window itself); Tab visits the controls in this order.
   virtual int CreationNumber() const = 0;
 
   virtual void SetPosition(int left, int top) = 0;
   virtual void SetSize(int width, int height) = 0;
+  // Place and outer size; a control's in its main window's client area, the
+  // main window's on the screen.
   virtual Rect Bounds() const = 0;
   virtual void SetColour(Colour colour) = 0;
-  virtual void SetEdge3D(bool on) = 0;
-  virtual void SetTransparent(bool on) = 0;
   virtual void SetEnabled(bool on) = 0;
+  virtual bool IsEnabled() const = 0;
   virtual void SetVisible(bool on) = 0;
   virtual bool IsVisible() const = 0;
   virtual void SetPointer(Pointer pointer) = 0;
   virtual void SetFont(const TFontRec& font) = 0;
-  virtual void SetHint(const std::string& hint) = 0;
 
-  // Caption of a window, label or button; text of an edit box.
+  // Caption of the main window, a label or a button; text of an edit box; a
+  // list shows its selected item instead.
   virtual void SetText(const std::string& text) = 0;
   virtual std::string Text() const = 0;
-  // Extent of a text in the control's current font.
-  virtual Size MeasureText(const std::string& text) const = 0;
 
+  // Labels and panels take no focus.
   virtual void Focus() = 0;
   virtual bool HasFocus() const = 0;
+};
 
-  // Edit box: raised after every change of its text, typed or set.
-  virtual void SetOnChange(std::function<void()> handler) = 0;
+class Label : public virtual Window {
+ public:
+  // Opaque: the label paints its background; transparent: only its text.
+  virtual void SetTransparent(bool on) = 0;
+  // Extent of a text in the label's current font.
+  virtual Size MeasureText(const std::string& text) const = 0;
+};
+
+// A single-line box that scrolls its text sideways.
+class EditBox : public virtual Window {
+ public:
+  // The sunken client edge.
+  virtual void SetEdge3D(bool on) = 0;
+  // 0: the window system's default limit.
   virtual void SetTextLimit(int limit) = 0;
+  // Raised after every change of the text, typed or set.
+  virtual void SetOnChange(std::function<void()> handler) = 0;
+};
 
-  // Button: raised once per press, by the mouse or the Space key.
-  virtual void SetOnClick(std::function<void()> handler) = 0;
-
-  // List.
+// A drop-down list of text items. Opened, it takes the height of its closed
+// part times one more than its number of items (counted 1 to 8), plus 2; its
+// closed height stays the one it was given, whatever its font.
+class List : public virtual Window {
+ public:
+  // 0: the opened part is as wide as the list.
   virtual void SetDropDownWidth(int width) = 0;
+  // Limit of what can be typed into an editable list; 0 none.
+  virtual void SetTextLimit(int limit) = 0;
   virtual void ClearItems() = 0;
   virtual void AddItem(const std::string& item) = 0;
   virtual int ItemCount() const = 0;
+  // The empty text for an index outside the list.
   virtual std::string Item(int index) const = 0;
-  virtual int Selected() const = 0;  // -1 when nothing is selected
+  // -1 when nothing is selected.
+  virtual int Selected() const = 0;
+  // An index outside the list clears the selection.
   virtual void Select(int index) = 0;
+};
 
-  // Panel.
-  virtual void SetPanelLook(const PanelLook& look) = 0;
+// A push button with its caption centred.
+class Button : public virtual Window {
+ public:
+  // Raised once per press, by the mouse or the Space key.
+  virtual void SetOnClick(std::function<void()> handler) = 0;
+};
 
-  // Main window.
+// A panel that paints its own bevels; it takes no focus.
+class Panel : public virtual Window {
+ public:
+  virtual void SetLook(const PanelLook& look) = 0;
+};
+
+// The program's window, with a caption bar, and its controls as children.
+// The first one also carries the application's taskbar button.
+class MainWindow : public virtual Window {
+ public:
   virtual void SetIcon(const std::string& resourceName) = 0;
-  virtual void SetBorderStyle(int style) = 0;
+  // A fixed single border with the caption, the system menu and both the
+  // minimise and the maximise box.
+  virtual void SetFixedBorder() = 0;
+  // Translucent below 255.
   virtual void SetOpacity(int alpha) = 0;
+  // Takes the maximise box away: it is drawn disabled and the window can no
+  // longer be maximised.
+  virtual void RemoveMaximizeBox() = 0;
   // Called on every request to close the window; returning true accepts it,
   // and the window then ends the message loop instead of being destroyed.
   virtual void SetOnClose(std::function<bool()> handler) = 0;
@@ -178,12 +230,16 @@ class Toolkit {
  public:
   virtual ~Toolkit() = default;
 
-  // The main window, hidden; the first one also makes the application
-  // window that carries the taskbar button.
-  virtual std::unique_ptr<Control> CreateMainWindow() = 0;
-  // A child control of the main window, made at once.
-  virtual std::unique_ptr<Control> CreateControl(ControlKind kind, Control& parent,
-                                                 const CreateOptions& options) = 0;
+  // The main window, hidden.
+  virtual std::unique_ptr<MainWindow> CreateMainWindow() = 0;
+  // A control on the main window, made at once and numbered by it.
+  virtual std::unique_ptr<Label> CreateLabel(MainWindow& window) = 0;
+  virtual std::unique_ptr<EditBox> CreateEditBox(MainWindow& window,
+                                                 const EditOptions& options) = 0;
+  virtual std::unique_ptr<List> CreateList(MainWindow& window, const ListOptions& options) = 0;
+  virtual std::unique_ptr<Button> CreateButton(MainWindow& window) = 0;
+  virtual std::unique_ptr<Panel> CreatePanel(MainWindow& window) = 0;
+
   // Makes the application visible.
   virtual void ShowApplication() = 0;
   // Shows the windows and handles messages until the loop is told to end.
@@ -191,17 +247,16 @@ class Toolkit {
   // Ends the loop after the messages queued so far.
   virtual void PostQuit() = 0;
 
-  // Takes the maximise box away from the window with this handle.
-  virtual void RemoveMaximizeBox(std::intptr_t handle) = 0;
-
-  // A modal message box; a null caption shows the system's default caption.
-  virtual int ShowMessageBox(const Control* owner, const std::string& text,
-                             const std::string* caption, unsigned flags) = 0;
+  // A modal message box; no caption shows the system's default caption.
+  virtual MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+                                       const std::optional<std::string>& caption,
+                                       const MessageBoxStyle& style) = 0;
   // The shell's "open" of a file or address.
-  virtual void ShellOpen(const std::string& file, int showCommand) = 0;
+  virtual void ShellOpen(const std::string& file, ShowCommand show) = 0;
   virtual bool FileExists(const std::string& path) = 0;
   virtual TimeOfDay UtcTimeOfDay() = 0;
-  // A text resource of type 100 without its terminating zero.
+  // One of the program's text resources, by name, without its terminating
+  // zero.
   virtual std::optional<std::string> TextResource(const std::string& name) = 0;
   virtual CodePlace LocateCode(const void* address) = 0;
   // Ends the process at once with the exit code.

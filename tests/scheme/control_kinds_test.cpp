@@ -66,7 +66,7 @@ TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
   edit.Cursor = THIWin::kTextPointer;
   edit.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
   edit.Init();
-  const tk::MemoryControl& box = Of(edit);
+  const tk::MemoryEditBox& box = Of(edit);
   EXPECT_EQ(box.bounds.left, 105);
   EXPECT_EQ(box.bounds.top, 10);
   EXPECT_EQ(box.bounds.width, 120);
@@ -76,7 +76,6 @@ TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
   EXPECT_EQ(box.pointer, tk::Pointer::IBeam);
   EXPECT_EQ(box.font.name, "MS Sans Serif");
   EXPECT_EQ(box.font.size, 8);
-  EXPECT_EQ(box.hint, "");
   EXPECT_TRUE(box.visible);
   EXPECT_TRUE(box.enabled);
 }
@@ -205,7 +204,7 @@ TEST_F(ControlKindElements, EditOptionsReachThePlatformControl) {
   edit.Init();
   EXPECT_TRUE(Of(edit).options.readOnly);
   EXPECT_TRUE(Of(edit).options.password);
-  EXPECT_EQ(Of(edit).options.letterCase, 1);
+  EXPECT_EQ(Of(edit).options.letterCase, tk::LetterCase::Upper);
   EXPECT_EQ(Of(edit).textLimit, 12);
 }
 

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "elements/button.h"
+#include "elements/combo_box.h"
 #include "elements/context.h"
+#include "elements/edit.h"
+#include "elements/label.h"
 #include "elements/main_form.h"
+#include "elements/panel.h"
 #include "elements/toolkit/memory/memory_toolkit.h"
 
 // A main window over the in-memory toolkit, with the scheme's shared state.
@@ -18,7 +23,17 @@ struct ElementFixture : ::testing::Test {
   ElementContext ctx{toolkit, events, initMan};
   THIMainForm form{ctx};
 
-  static tk::MemoryControl& Of(THIWin& element) { return tk::MemoryToolkit::Of(element.Control()); }
+  // The in-memory control of an element, of its kind.
+  static tk::MemoryLabel& Of(THILabel& e) { return As<tk::MemoryLabel>(e); }
+  static tk::MemoryEditBox& Of(THIEdit& e) { return As<tk::MemoryEditBox>(e); }
+  static tk::MemoryList& Of(THIComboBox& e) { return As<tk::MemoryList>(e); }
+  static tk::MemoryButton& Of(THIButton& e) { return As<tk::MemoryButton>(e); }
+  static tk::MemoryPanel& Of(THIPanel& e) { return As<tk::MemoryPanel>(e); }
+  static tk::MemoryMainWindow& Of(THIMainForm& e) { return As<tk::MemoryMainWindow>(e); }
+  template <class Memory>
+  static Memory& As(THIWin& element) {
+    return dynamic_cast<Memory&>(element.Control());
+  }
 
   // Joins `link` to a recorder of every datum fired along it.
   void Record(Link& link, std::vector<TData>& fired) {

@@ -47,7 +47,9 @@ TEST_F(FaultReport, OneBoxWithoutOwnerOrCaptionThenExitCode1) {
   const auto& box = toolkit.messageBoxes[0];
   EXPECT_EQ(box.owner, nullptr);
   EXPECT_FALSE(box.caption.has_value());
-  EXPECT_EQ(box.flags, tk::kMbTaskModal | tk::kMbIconError);
+  EXPECT_EQ(box.style.icon, tk::MessageIcon::Error);
+  EXPECT_EQ(box.style.modality, tk::Modality::Task);
+  EXPECT_EQ(box.style.buttons, tk::MessageButtons::Ok);
   EXPECT_EQ(box.text,
             "Exception Exception in module C:\\oltero\\oltero.exe at 00000234.\nStack overflow");
   EXPECT_EQ(toolkit.locatedAddresses, std::vector<const void*>{kAddress});

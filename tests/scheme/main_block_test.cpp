@@ -54,22 +54,14 @@ TEST(FirstParameter, EdgeCases) {
   }
 }
 
-// Counts the main windows made, so that a run that makes none shows.
-class WindowCountingToolkit : public tk::MemoryToolkit {
- public:
-  int mainWindowsMade = 0;
-  int controlsMade = 0;
-
-  std::unique_ptr<tk::Control> CreateMainWindow() override {
-    ++mainWindowsMade;
-    return MemoryToolkit::CreateMainWindow();
+// The windows a run made, of the kind or of the others, all gone by its end.
+int WindowsMade(const tk::MemoryToolkit& toolkit, bool mainWindows) {
+  int made = 0;
+  for (const auto& d : toolkit.destroyed) {
+    made += (d.kind == tk::ControlKind::MainWindow) == mainWindows;
   }
-  std::unique_ptr<tk::Control> CreateControl(tk::ControlKind kind, tk::Control& parent,
-                                             const tk::CreateOptions& options) override {
-    ++controlsMade;
-    return MemoryToolkit::CreateControl(kind, parent, options);
-  }
-};
+  return made;
+}
 
 struct RunCase {
   std::string commandLine;
@@ -90,7 +82,7 @@ const RunCase kRuns[] = {
 TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {
   for (const RunCase& c : kRuns) {
     SCOPED_TRACE(c.commandLine);
-    WindowCountingToolkit toolkit;
+    tk::MemoryToolkit toolkit;
     // A normal run ends when the user closes the window.
     toolkit.Post([&toolkit] { toolkit.Close(); });
 
@@ -102,13 +94,13 @@ TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {
       EXPECT_EQ(box.owner, nullptr);
       EXPECT_EQ(box.text, Utf8ToCp1251("Сделано в HiAsm."));
       EXPECT_EQ(box.caption, "HiAsm Info");
-      EXPECT_EQ(box.flags, tk::kMbOk);
-      EXPECT_EQ(toolkit.mainWindowsMade, 0);
-      EXPECT_EQ(toolkit.controlsMade, 0);
+      EXPECT_EQ(box.style, tk::MessageBoxStyle{});
+      EXPECT_EQ(WindowsMade(toolkit, true), 0);
+      EXPECT_EQ(WindowsMade(toolkit, false), 0);
       EXPECT_FALSE(toolkit.applicationShown);
     } else {
       EXPECT_TRUE(toolkit.messageBoxes.empty());
-      EXPECT_EQ(toolkit.mainWindowsMade, 1);
+      EXPECT_EQ(WindowsMade(toolkit, true), 1);
       EXPECT_TRUE(toolkit.applicationShown);
       EXPECT_TRUE(toolkit.quitPosted);
       EXPECT_TRUE(toolkit.Controls().empty()) << "the scheme is destroyed before the return";

@@ -12,7 +12,7 @@ namespace {
 using MainFormElement = ElementFixture;
 
 TEST_F(MainFormElement, ConstructionMakesTheHiddenWindowAndDefersTheStart) {
-  const tk::MemoryControl& window = Of(form);
+  const tk::MemoryMainWindow& window = Of(form);
   EXPECT_EQ(window.kind, tk::ControlKind::MainWindow);
   EXPECT_FALSE(window.visible);
   EXPECT_TRUE(initMan.HasList());
@@ -24,7 +24,7 @@ TEST_F(MainFormElement, CaptionBorderStyleAndIconApplyAsSoonAsSet) {
   form.SetBorderStyle(1);
   form.SetIcon("ICON0");
   EXPECT_EQ(Of(form).text, "Title");
-  EXPECT_EQ(Of(form).borderStyle, 1);
+  EXPECT_TRUE(Of(form).fixedBorder);
   EXPECT_EQ(Of(form).icon, "ICON0");
 }
 
@@ -36,7 +36,7 @@ TEST_F(MainFormElement, InitAppliesTheOtherSettingsAndLeavesShowingToTheLoop) {
   form.Color = tk::SystemColour(tk::kColorBtnFace);
   form.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
   form.Init();
-  const tk::MemoryControl& window = Of(form);
+  const tk::MemoryMainWindow& window = Of(form);
   EXPECT_EQ(window.bounds.left, 20);
   EXPECT_EQ(window.bounds.top, 105);
   EXPECT_EQ(window.bounds.width, 420);
@@ -77,7 +77,7 @@ TEST_F(MainFormElement, OnStartRemovesTheMaximiseBoxThroughTheHandlePoint) {
   form.onStart.Join(events, sysMenu, &THISysMenu::doRemoveMaximize, 2);
   form.Init();
   form.Start();
-  EXPECT_EQ(toolkit.maximizeBoxesRemoved, std::vector<std::intptr_t>{Of(form).handle});
+  EXPECT_EQ(Of(form).maximizeBoxRemovals, 1);
   EXPECT_FALSE(Of(form).maximizeBox);
 }
 
@@ -87,15 +87,18 @@ TEST_F(MainFormElement, AZeroHandleLeavesTheMaximiseBox) {
   events.TurnOn();
   TData none;
   sysMenu.doRemoveMaximize(none, 0);
-  EXPECT_TRUE(toolkit.maximizeBoxesRemoved.empty());
+  EXPECT_TRUE(Of(form).maximizeBox);
 }
 
 TEST_F(MainFormElement, AnUnlinkedHandlePointReadsTheIncomingDatum) {
   THISysMenu sysMenu(ctx);
   events.TurnOn();
-  TData handle = TData::Int(0x4242);
+  TData elsewhere = TData::Int(Of(form).handle + 1);
+  sysMenu.doRemoveMaximize(elsewhere, 0);
+  EXPECT_TRUE(Of(form).maximizeBox) << "a handle of no main window";
+  TData handle = TData::Int(Of(form).handle);
   sysMenu.doRemoveMaximize(handle, 0);
-  EXPECT_EQ(toolkit.maximizeBoxesRemoved, std::vector<std::intptr_t>{0x4242});
+  EXPECT_FALSE(Of(form).maximizeBox);
 }
 
 TEST_F(MainFormElement, AnAcceptedCloseTurnsTheSwitchOffAndEndsTheLoop) {

@@ -9,33 +9,47 @@
 
 namespace {
 
-TEST(MessageElementFlags, EachCodeMapsToItsFlagAndUnknownCodesToNone) {
+using tk::DefaultButton;
+using tk::MessageAnswer;
+using tk::MessageBoxStyle;
+using tk::MessageButtons;
+using tk::MessageIcon;
+
+MessageBoxStyle StyleOf(MessageButtons buttons, MessageIcon icon = MessageIcon::None,
+                        DefaultButton defaultButton = DefaultButton::First) {
+  MessageBoxStyle style;
+  style.buttons = buttons;
+  style.icon = icon;
+  style.defaultButton = defaultButton;
+  return style;
+}
+
+TEST(MessageElementStyle, EachCodeMapsToItsChoiceAndUnknownCodesToTheFirst) {
   struct Case {
     std::int32_t buttons, icon, defaultButton;
-    unsigned flags;
+    MessageBoxStyle style;
   };
   const Case cases[] = {
-      {0, 4, 0, tk::kMbOk | tk::kMbIconInformation},  // the About box: 64
-      {1, 0, 0, tk::kMbOkCancel},
-      {2, 0, 0, tk::kMbYesNo},
-      {3, 0, 0, tk::kMbYesNoCancel},
-      {4, 0, 0, tk::kMbRetryCancel},
-      {5, 0, 0, tk::kMbAbortRetryIgnore},
-      {0, 1, 0, tk::kMbIconError},
-      {0, 2, 0, tk::kMbIconQuestion},
-      {0, 3, 0, tk::kMbIconWarning},
-      {0, 0, 1, tk::kMbDefButton2},
-      {0, 0, 2, tk::kMbDefButton3},
-      {3, 2, 2, tk::kMbYesNoCancel | tk::kMbIconQuestion | tk::kMbDefButton3},
-      {6, 5, 3, 0},
-      {255, 255, 255, 0},
-      {-1, -1, -1, 0},
+      {0, 4, 0, StyleOf(MessageButtons::Ok, MessageIcon::Information)},  // the About box
+      {1, 0, 0, StyleOf(MessageButtons::OkCancel)},
+      {2, 0, 0, StyleOf(MessageButtons::YesNo)},
+      {3, 0, 0, StyleOf(MessageButtons::YesNoCancel)},
+      {4, 0, 0, StyleOf(MessageButtons::RetryCancel)},
+      {5, 0, 0, StyleOf(MessageButtons::AbortRetryIgnore)},
+      {0, 1, 0, StyleOf(MessageButtons::Ok, MessageIcon::Error)},
+      {0, 2, 0, StyleOf(MessageButtons::Ok, MessageIcon::Question)},
+      {0, 3, 0, StyleOf(MessageButtons::Ok, MessageIcon::Warning)},
+      {0, 0, 1, StyleOf(MessageButtons::Ok, MessageIcon::None, DefaultButton::Second)},
+      {0, 0, 2, StyleOf(MessageButtons::Ok, MessageIcon::None, DefaultButton::Third)},
+      {3, 2, 2, StyleOf(MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::Third)},
+      {6, 5, 3, StyleOf(MessageButtons::Ok)},
+      {255, 255, 255, StyleOf(MessageButtons::Ok)},
+      {-1, -1, -1, StyleOf(MessageButtons::Ok)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.buttons << "," << c.icon << "," << c.defaultButton);
-    EXPECT_EQ(THIMessage::Flags(c.buttons, c.icon, c.defaultButton), c.flags);
+    EXPECT_EQ(THIMessage::Style(c.buttons, c.icon, c.defaultButton), c.style);
   }
-  EXPECT_EQ(THIMessage::Flags(0, 4, 0), 64u);
 }
 
 struct MessageElement : ElementFixture {
@@ -56,7 +70,7 @@ TEST_F(MessageElement, ShowsTheSettingsOwnedByTheWindow) {
   EXPECT_EQ(shown.owner, &form.Control());
   EXPECT_EQ(shown.text, "text");
   EXPECT_EQ(shown.caption, "title");
-  EXPECT_EQ(shown.flags, tk::kMbOk | tk::kMbIconInformation);
+  EXPECT_EQ(shown.style, StyleOf(MessageButtons::Ok, MessageIcon::Information));
 }
 
 TEST_F(MessageElement, TheAnswerFiresOnAnswerThenItsOwnEvent) {
@@ -75,11 +89,16 @@ TEST_F(MessageElement, TheAnswerFiresOnAnswerThenItsOwnEvent) {
         },
         0);
   }
-  for (int answer : {1, 2, 3, 4, 5, 6, 7, 0, 8, -1}) {
+  // The answers in the order of their codes, from 0.
+  const MessageAnswer kAnswers[] = {MessageAnswer::None,  MessageAnswer::Ok,
+                                    MessageAnswer::Cancel, MessageAnswer::Abort,
+                                    MessageAnswer::Retry,  MessageAnswer::Ignore,
+                                    MessageAnswer::Yes,    MessageAnswer::No};
+  for (int answer = 0; answer < 8; ++answer) {
     SCOPED_TRACE(answer);
     answers.clear();
     order.clear();
-    toolkit.messageBoxAnswer = answer;
+    toolkit.messageBoxAnswer = kAnswers[answer];
     TData none;
     box.doMessage(none, 0);
     ASSERT_EQ(answers.size(), 1u);
@@ -104,7 +123,8 @@ TEST_F(MessageElement, LinkedPointsSupplyTheirSettings) {
   const auto& shown = toolkit.messageBoxes.at(0);
   EXPECT_EQ(shown.text, "pulled text");
   EXPECT_EQ(shown.caption, "pulled title");
-  EXPECT_EQ(shown.flags, tk::kMbYesNo | tk::kMbIconError | tk::kMbDefButton2);
+  EXPECT_EQ(shown.style,
+            StyleOf(MessageButtons::YesNo, MessageIcon::Error, DefaultButton::Second));
 }
 
 TEST_F(MessageElement, EmptySettingsTakeTheIncomingDatumAndItsChain) {
@@ -118,13 +138,13 @@ TEST_F(MessageElement, EmptySettingsTakeTheIncomingDatumAndItsChain) {
   const auto& shown = toolkit.messageBoxes.at(0);
   EXPECT_EQ(shown.text, "from the datum");
   EXPECT_EQ(shown.caption, "chained title");
-  EXPECT_EQ(shown.flags, tk::kMbOkCancel);
+  EXPECT_EQ(shown.style, StyleOf(MessageButtons::OkCancel));
 }
 
 struct WinExecElement : ElementFixture {
   WinExecElement() {
     opener.FileName = "https://site.example/";
-    opener.ShowMode = tk::kSwShowNormal;
+    opener.ShowMode = tk::ShowCommand::Normal;
     Record(opener.onNoFile, noFile);
     events.TurnOn();
   }
@@ -140,7 +160,7 @@ TEST_F(WinExecElement, AnAddressIsNoFileAndIsOpenedAsItStands) {
   EXPECT_EQ(noFile[0].i, 1);
   ASSERT_EQ(toolkit.shellOpens.size(), 1u);
   EXPECT_EQ(toolkit.shellOpens[0].file, "https://site.example/");
-  EXPECT_EQ(toolkit.shellOpens[0].showCommand, tk::kSwShowNormal);
+  EXPECT_EQ(toolkit.shellOpens[0].show, tk::ShowCommand::Normal);
 }
 
 TEST_F(WinExecElement, AnExistingFileIsOpenedWithoutOnNoFile) {

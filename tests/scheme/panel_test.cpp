@@ -39,7 +39,7 @@ std::vector<std::string> Rasterise(int width, int height, const tk::PanelPaintin
   return pixels;
 }
 
-const tk::PanelLook kSeparator{0, 2, 1, 1, 0};
+const tk::PanelLook kSeparator{tk::Bevel::None, tk::Bevel::Raised, 1, 1};
 
 TEST(PanelPaint, VerticalSeparatorIsARaisedLineInAFaceMargin) {
   // Columns x = 0..4 of each row.
@@ -64,8 +64,8 @@ TEST(PanelPaint, HorizontalSeparatorIsTheSameTurned) {
 }
 
 TEST(PanelPaint, ALoweredBevelSwapsTheColours) {
-  std::vector<std::string> raised = Rasterise(6, 6, tk::PaintPanel(6, 6, {0, 2, 1, 1, 0}));
-  std::vector<std::string> lowered = Rasterise(6, 6, tk::PaintPanel(6, 6, {0, 1, 1, 1, 0}));
+  std::vector<std::string> raised = Rasterise(6, 6, tk::PaintPanel(6, 6, kSeparator));
+  std::vector<std::string> lowered = Rasterise(6, 6, tk::PaintPanel(6, 6, {tk::Bevel::None, tk::Bevel::Lowered, 1, 1}));
   for (std::string& row : raised)
     for (char& c : row) c = c == 'H' ? 'S' : c == 'S' ? 'H' : c;
   EXPECT_EQ(lowered, raised);
@@ -88,14 +88,14 @@ TEST(PanelPaint, OuterBevelThenBorderThenInnerBevelThenFill) {
       "HSSSSSSSSSSS",  //
       "SSSSSSSSSSSS",  //
   };
-  tk::PanelPainting painting = tk::PaintPanel(12, 12, {2, 1, 2, 1, 0});
+  tk::PanelPainting painting = tk::PaintPanel(12, 12, {tk::Bevel::Raised, tk::Bevel::Lowered, 2, 1});
   EXPECT_EQ(painting.fill.left, 5);
   EXPECT_EQ(painting.fill.width, 2);
   EXPECT_EQ(Rasterise(12, 12, painting), expected);
 }
 
 TEST(PanelPaint, NoBevelsLeaveOnlyTheFill) {
-  tk::PanelPainting painting = tk::PaintPanel(4, 3, {0, 0, 3, 0, 0});
+  tk::PanelPainting painting = tk::PaintPanel(4, 3, {tk::Bevel::None, tk::Bevel::None, 3, 0});
   EXPECT_TRUE(painting.lines.empty());
   EXPECT_EQ(painting.fill.width, 4);
   EXPECT_EQ(painting.fill.height, 3);
@@ -114,15 +114,14 @@ TEST_F(PanelElement, InitMakesThePanelAndAppliesItsLook) {
   panel.BorderWidth = 1;
   EXPECT_FALSE(panel.HasControl());
   panel.Init();
-  const tk::MemoryControl& control = Of(panel);
+  const tk::MemoryPanel& control = Of(panel);
   EXPECT_EQ(control.kind, tk::ControlKind::Panel);
   EXPECT_EQ(control.bounds.left, 230);
   EXPECT_EQ(control.bounds.height, 105);
-  EXPECT_EQ(control.panelLook.bevelOuter, 0);
-  EXPECT_EQ(control.panelLook.bevelInner, 2);
-  EXPECT_EQ(control.panelLook.bevelWidth, 1);
-  EXPECT_EQ(control.panelLook.borderWidth, 1);
-  EXPECT_EQ(control.panelLook.borderStyle, 0);
+  EXPECT_EQ(control.look.outer, tk::Bevel::None);
+  EXPECT_EQ(control.look.inner, tk::Bevel::Raised);
+  EXPECT_EQ(control.look.bevelWidth, 1);
+  EXPECT_EQ(control.look.borderWidth, 1);
   EXPECT_FALSE(control.IsTabStop());
 }
 
@@ -142,7 +141,7 @@ struct MultiElement : ElementFixture {
   MultiElement() { PanelScheme::built = 0; }
   int Panels() {
     int count = 0;
-    for (const tk::MemoryControl* c : toolkit.Controls()) count += c->kind == tk::ControlKind::Panel;
+    for (const tk::MemoryWindow* c : toolkit.Controls()) count += c->kind == tk::ControlKind::Panel;
     return count;
   }
 };

@@ -14,8 +14,10 @@ TEST_F(StartedScheme, AboutButtonShowsTheAboutTextOwnedByTheMainWindow) {
   const tk::MemoryToolkit::MessageBoxCall& box = toolkit.messageBoxes[0];
   EXPECT_EQ(box.owner, &scheme->MainForm().Control());
   EXPECT_EQ(box.caption, Utf8ToCp1251("О программе"));
-  EXPECT_EQ(box.flags, tk::kMbOk | tk::kMbIconInformation);
-  EXPECT_EQ(box.flags, 64u);
+  EXPECT_EQ(box.style.buttons, tk::MessageButtons::Ok);
+  EXPECT_EQ(box.style.icon, tk::MessageIcon::Information);
+  EXPECT_EQ(box.style.defaultButton, tk::DefaultButton::First);
+  EXPECT_EQ(box.style.modality, tk::Modality::Owner);
   EXPECT_EQ(box.text, AboutText());
   EXPECT_TRUE(toolkit.shellOpens.empty());
 }
@@ -47,7 +49,7 @@ TEST_F(StartedScheme, SiteButtonOpensTheSiteAddressAsItIs) {
   toolkit.Click(SiteButton());
   ASSERT_EQ(toolkit.shellOpens.size(), 1u);
   EXPECT_EQ(toolkit.shellOpens[0].file, std::string(kSiteAddress));
-  EXPECT_EQ(toolkit.shellOpens[0].showCommand, tk::kSwShowNormal);
+  EXPECT_EQ(toolkit.shellOpens[0].show, tk::ShowCommand::Normal);
   EXPECT_TRUE(toolkit.messageBoxes.empty());
 }
 
@@ -71,7 +73,7 @@ TEST_F(StartedScheme, AdvertButtonOpensThePageOfTheTimeOfDay) {
     ASSERT_EQ(toolkit.shellOpens.size(), 1u);
     EXPECT_EQ(toolkit.shellOpens[0].file,
               std::string(kSiteAddress) + "adv/adv-" + std::to_string(c.page) + ".html");
-    EXPECT_EQ(toolkit.shellOpens[0].showCommand, tk::kSwShowNormal);
+    EXPECT_EQ(toolkit.shellOpens[0].show, tk::ShowCommand::Normal);
   }
 }
 
@@ -87,17 +89,16 @@ TEST_F(StartedScheme, SeparatorsAreRaisedPanelsAtTheirPlaces) {
   for (const layout::Control* separator :
        {&layout::kVerticalSeparator, &layout::kHorizontalSeparator}) {
     SCOPED_TRACE(Where(*separator));
-    const tk::MemoryControl& panel = At(*separator);
+    const auto& panel = dynamic_cast<const tk::MemoryPanel&>(At(*separator));
     EXPECT_EQ(panel.bounds.width, separator->box.width);
     EXPECT_EQ(panel.bounds.height, separator->box.height);
     EXPECT_EQ(panel.parent, &Window());
     EXPECT_EQ(panel.colour, tk::SystemColour(tk::kColorBtnFace));
     EXPECT_EQ(panel.text, "");
-    EXPECT_EQ(panel.panelLook.bevelOuter, 0);
-    EXPECT_EQ(panel.panelLook.bevelInner, 2);
-    EXPECT_EQ(panel.panelLook.bevelWidth, 1);
-    EXPECT_EQ(panel.panelLook.borderWidth, 1);
-    EXPECT_EQ(panel.panelLook.borderStyle, 0);
+    EXPECT_EQ(panel.look.outer, tk::Bevel::None);
+    EXPECT_EQ(panel.look.inner, tk::Bevel::Raised);
+    EXPECT_EQ(panel.look.bevelWidth, 1);
+    EXPECT_EQ(panel.look.borderWidth, 1);
     EXPECT_FALSE(panel.IsTabStop());
   }
 }

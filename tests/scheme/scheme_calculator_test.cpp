@@ -157,7 +157,9 @@ TEST_F(StartedScheme, DivisionFaultsAreReportedAndChangeNothing) {
                             c.message);
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_FALSE(box.caption.has_value());
-    EXPECT_EQ(box.flags, tk::kMbTaskModal | tk::kMbIconError);
+    EXPECT_EQ(box.style.icon, tk::MessageIcon::Error);
+    EXPECT_EQ(box.style.modality, tk::Modality::Task);
+    EXPECT_EQ(box.style.buttons, tk::MessageButtons::Ok);
     EXPECT_EQ(CalcResultBox().Text(), "kept");
     EXPECT_EQ(Operand1Box().Text(), c.operand1);
     EXPECT_EQ(Operand2Box().Text(), c.operand2);

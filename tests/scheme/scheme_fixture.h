@@ -51,7 +51,7 @@ inline tk::ControlKind KindOf(layout::Kind kind) {
 }
 
 // The control that the layout puts at a place, or null.
-inline tk::MemoryControl* FindIn(const tk::MemoryToolkit& toolkit, const layout::Control& place) {
+inline tk::MemoryWindow* FindIn(const tk::MemoryToolkit& toolkit, const layout::Control& place) {
   return toolkit.FindAt(KindOf(place.kind), place.box.left, place.box.top);
 }
 
@@ -74,44 +74,56 @@ class SchemeFixture : public ::testing::Test {
     toolkit.Activate();
   }
 
-  static tk::MemoryControl& Found(tk::MemoryControl* control, const std::string& what) {
+  static tk::MemoryWindow& Found(tk::MemoryWindow* control, const std::string& what) {
     if (!control) throw std::runtime_error("no control " + what);
     return *control;
   }
-  tk::MemoryControl& At(const layout::Control& place) {
+  tk::MemoryWindow& At(const layout::Control& place) {
     return Found(FindIn(toolkit, place), Where(place));
   }
-  tk::MemoryControl& Window() { return tk::MemoryToolkit::Of(scheme->MainForm().Control()); }
+  tk::MemoryEditBox& EditAt(const layout::Control& place) {
+    return dynamic_cast<tk::MemoryEditBox&>(At(place));
+  }
+  tk::MemoryList& ListAt(const layout::Control& place) {
+    return dynamic_cast<tk::MemoryList&>(At(place));
+  }
+  tk::MemoryButton& ButtonAt(const layout::Control& place) {
+    return dynamic_cast<tk::MemoryButton&>(At(place));
+  }
+  tk::MemoryMainWindow& Window() {
+    return dynamic_cast<tk::MemoryMainWindow&>(scheme->MainForm().Control());
+  }
 
   // The converter.
-  tk::MemoryControl& NumberBox() { return At(layout::kNumberBox); }
-  tk::MemoryControl& SourceList() { return At(layout::kSourceBaseList); }
-  tk::MemoryControl& TargetList() { return At(layout::kTargetBaseList); }
-  tk::MemoryControl& ResultButton() { return At(layout::kResultButton); }
-  tk::MemoryControl& ConvertedBox() { return At(layout::kConvertedBox); }
+  tk::MemoryEditBox& NumberBox() { return EditAt(layout::kNumberBox); }
+  tk::MemoryList& SourceList() { return ListAt(layout::kSourceBaseList); }
+  tk::MemoryList& TargetList() { return ListAt(layout::kTargetBaseList); }
+  tk::MemoryButton& ResultButton() { return ButtonAt(layout::kResultButton); }
+  tk::MemoryEditBox& ConvertedBox() { return EditAt(layout::kConvertedBox); }
 
   // The calculator.
-  tk::MemoryControl& Operand1Box() { return At(layout::kOperand1Box); }
-  tk::MemoryControl& Operand1List() { return At(layout::kOperand1BaseList); }
-  tk::MemoryControl& Operand2Box() { return At(layout::kOperand2Box); }
-  tk::MemoryControl& Operand2List() { return At(layout::kOperand2BaseList); }
-  tk::MemoryControl& CalcResultBox() { return At(layout::kCalcResultBox); }
-  tk::MemoryControl& ResultBaseList() { return At(layout::kResultBaseList); }
-  tk::MemoryControl& CopyTo1Button() { return At(layout::kCopyToOperand1Button); }
-  tk::MemoryControl& CopyTo2Button() { return At(layout::kCopyToOperand2Button); }
+  tk::MemoryEditBox& Operand1Box() { return EditAt(layout::kOperand1Box); }
+  tk::MemoryList& Operand1List() { return ListAt(layout::kOperand1BaseList); }
+  tk::MemoryEditBox& Operand2Box() { return EditAt(layout::kOperand2Box); }
+  tk::MemoryList& Operand2List() { return ListAt(layout::kOperand2BaseList); }
+  tk::MemoryEditBox& CalcResultBox() { return EditAt(layout::kCalcResultBox); }
+  tk::MemoryList& ResultBaseList() { return ListAt(layout::kResultBaseList); }
+  tk::MemoryButton& CopyTo1Button() { return ButtonAt(layout::kCopyToOperand1Button); }
+  tk::MemoryButton& CopyTo2Button() { return ButtonAt(layout::kCopyToOperand2Button); }
   // "+", "-", "/" or "*".
-  tk::MemoryControl& OperationButton(char operation) {
+  tk::MemoryButton& OperationButton(char operation) {
     const std::string caption(1, operation);
-    return Found(toolkit.Find(tk::ControlKind::Button, caption), "\"" + caption + "\"");
+    return dynamic_cast<tk::MemoryButton&>(
+        Found(toolkit.Find(tk::ControlKind::Button, caption), "\"" + caption + "\""));
   }
 
   // The bottom buttons.
-  tk::MemoryControl& AboutButton() { return At(layout::kAboutButton); }
-  tk::MemoryControl& SiteButton() { return At(layout::kSiteButton); }
-  tk::MemoryControl& AdvertButton() { return At(layout::kAdvertButton); }
+  tk::MemoryButton& AboutButton() { return ButtonAt(layout::kAboutButton); }
+  tk::MemoryButton& SiteButton() { return ButtonAt(layout::kSiteButton); }
+  tk::MemoryButton& AdvertButton() { return ButtonAt(layout::kAdvertButton); }
 
   // Picks the base in a base list, whose items are "2" to "36".
-  void PickBase(tk::MemoryControl& list, int base) { toolkit.SelectItem(list, base - 2); }
+  void PickBase(tk::MemoryList& list, int base) { toolkit.SelectItem(list, base - 2); }
 
   // Types the number, picks both bases and presses "Результат".
   std::string Convert(const std::string& number, int from, int to) {

@@ -12,12 +12,12 @@ namespace {
 using tk::ControlKind;
 
 TEST_F(StartedScheme, MainWindowCarriesItsSettings) {
-  const tk::MemoryControl& window = Window();
+  const tk::MemoryMainWindow& window = Window();
   EXPECT_EQ(window.bounds.left, layout::kMainWindow.box.left);
   EXPECT_EQ(window.bounds.top, layout::kMainWindow.box.top);
   EXPECT_EQ(window.bounds.width, layout::kMainWindow.box.width);
   EXPECT_EQ(window.bounds.height, layout::kMainWindow.box.height);
-  EXPECT_EQ(window.borderStyle, 1);
+  EXPECT_TRUE(window.fixedBorder);
   EXPECT_EQ(window.colour, tk::SystemColour(tk::kColorBtnFace));
   EXPECT_EQ(window.text, Utf8ToCp1251(layout::kMainWindow.caption));
   EXPECT_EQ(window.icon, resource::kIcon);
@@ -31,7 +31,7 @@ TEST_F(StartedScheme, MainWindowCarriesItsSettings) {
 
 TEST_F(StartedScheme, HasItsControlsOnTheMainWindow) {
   std::map<ControlKind, int> counts;
-  for (const tk::MemoryControl* control : toolkit.Controls()) {
+  for (const tk::MemoryWindow* control : toolkit.Controls()) {
     ++counts[control->kind];
     if (control->kind != ControlKind::MainWindow) {
       EXPECT_EQ(control->parent, &Window());
@@ -63,17 +63,20 @@ const LookCase kLooks[] = {
 // with the Cyrillic character set, so Russian captions show on any Windows.
 TEST_F(StartedScheme, EveryControlHasItsKindsLookAndTheCyrillicFont) {
   for (const LookCase& look : kLooks) {
-    for (const tk::MemoryControl* control : toolkit.Controls()) {
+    for (const tk::MemoryWindow* control : toolkit.Controls()) {
       if (control->kind != look.kind) continue;
       SCOPED_TRACE("control at " + std::to_string(control->bounds.left) + "," +
                    std::to_string(control->bounds.top));
       EXPECT_EQ(control->colour, look.colour);
-      EXPECT_EQ(control->edge3D, look.edge3D);
+      if (auto* edit = dynamic_cast<const tk::MemoryEditBox*>(control)) {
+        EXPECT_EQ(edit->edge3D, look.edge3D);
+      }
       EXPECT_EQ(control->pointer, look.pointer);
-      EXPECT_FALSE(control->transparent);
+      if (auto* label = dynamic_cast<const tk::MemoryLabel*>(control)) {
+        EXPECT_FALSE(label->transparent);
+      }
       EXPECT_TRUE(control->visible);
       EXPECT_TRUE(control->enabled);
-      EXPECT_TRUE(control->hint.empty());
       ASSERT_TRUE(control->fontSet);
       EXPECT_EQ(control->font.name, "MS Sans Serif");
       EXPECT_EQ(control->font.size, 8);
@@ -90,10 +93,11 @@ TEST_F(StartedScheme, EveryControlHasItsKindsLookAndTheCyrillicFont) {
 TEST_F(StartedScheme, ControlsSitAtTheirPlacesWithTheirSizesAndCaptions) {
   for (const layout::Control* place : layout::kControls) {
     SCOPED_TRACE(Where(*place));
-    const tk::MemoryControl& control = At(*place);
+    const tk::MemoryWindow& control = At(*place);
     if (place->kind == layout::Kind::Label) {
       EXPECT_EQ(control.text, Utf8ToCp1251(place->caption));
-      const tk::Size text = control.MeasureText(control.text);
+      const tk::Size text =
+          dynamic_cast<const tk::MemoryLabel&>(control).MeasureText(control.text);
       EXPECT_EQ(control.bounds.width, text.width + 1);
       EXPECT_EQ(control.bounds.height, text.height + 1);
     } else {
@@ -107,18 +111,18 @@ TEST_F(StartedScheme, ControlsSitAtTheirPlacesWithTheirSizesAndCaptions) {
 }
 
 TEST_F(StartedScheme, StartsWithEmptyBoxesListsAtTwoAndFocusOnResult) {
-  for (const tk::MemoryControl* control : toolkit.Controls()) {
+  for (const tk::MemoryWindow* control : toolkit.Controls()) {
     if (control->kind == ControlKind::Edit) {
       EXPECT_EQ(control->Text(), "");
     }
-    if (control->kind == ControlKind::ComboBox) {
-      EXPECT_EQ(control->items.size(), 35u);
-      EXPECT_EQ(control->items.front(), "2");
-      EXPECT_EQ(control->items.back(), "36");
-      EXPECT_EQ(control->Selected(), 0);
-      EXPECT_EQ(control->Text(), "2");
-      EXPECT_FALSE(control->options.editable);
-      EXPECT_FALSE(control->options.sorted);
+    if (auto* list = dynamic_cast<const tk::MemoryList*>(control)) {
+      EXPECT_EQ(list->items.size(), 35u);
+      EXPECT_EQ(list->items.front(), "2");
+      EXPECT_EQ(list->items.back(), "36");
+      EXPECT_EQ(list->Selected(), 0);
+      EXPECT_EQ(list->Text(), "2");
+      EXPECT_FALSE(list->options.editable);
+      EXPECT_FALSE(list->options.sorted);
     }
   }
   EXPECT_EQ(toolkit.FocusedControl(), &ResultButton());
@@ -134,7 +138,7 @@ TEST_F(SchemeFixture, EachListIsFilledFromItsOwnResource) {
   for (const layout::Control* place : layout::kControls) {
     if (place->kind != layout::Kind::BaseList) continue;
     ++lists;
-    const tk::MemoryControl& list = At(*place);
+    const tk::MemoryList& list = ListAt(*place);
     EXPECT_EQ(list.items, (std::vector<std::string>{place->items, "second", "", "last"}))
         << place->items;
     EXPECT_EQ(list.Text(), place->items);
@@ -143,12 +147,13 @@ TEST_F(SchemeFixture, EachListIsFilledFromItsOwnResource) {
 }
 
 TEST_F(StartedScheme, EditBoxesAreOrdinaryTypableBoxes) {
-  for (const tk::MemoryControl* control : toolkit.Controls()) {
-    if (control->kind != ControlKind::Edit) continue;
-    EXPECT_FALSE(control->options.readOnly);
-    EXPECT_FALSE(control->options.password);
-    EXPECT_EQ(control->options.letterCase, 0);
-    EXPECT_EQ(control->textLimit, 0);
+  for (const tk::MemoryWindow* control : toolkit.Controls()) {
+    auto* edit = dynamic_cast<const tk::MemoryEditBox*>(control);
+    if (!edit) continue;
+    EXPECT_FALSE(edit->options.readOnly);
+    EXPECT_FALSE(edit->options.password);
+    EXPECT_EQ(edit->options.letterCase, tk::LetterCase::Unchanged);
+    EXPECT_EQ(edit->textLimit, 0);
   }
 }
 
@@ -202,7 +207,7 @@ TEST_F(BuiltScheme, NothingHappensBeforeStart) {
   EXPECT_TRUE(Window().maximizeBox);
   toolkit.Type(NumberBox(), "FF");
   toolkit.Type(CalcResultBox(), "typed");
-  for (tk::MemoryControl* control : toolkit.Controls()) {
+  for (tk::MemoryWindow* control : toolkit.Controls()) {
     if (control->kind == ControlKind::Button) toolkit.Click(*control);
   }
   EXPECT_EQ(ConvertedBox().Text(), "");
@@ -211,17 +216,16 @@ TEST_F(BuiltScheme, NothingHappensBeforeStart) {
   EXPECT_EQ(CalcResultBox().Text(), "typed");
   EXPECT_TRUE(toolkit.messageBoxes.empty());
   EXPECT_TRUE(toolkit.shellOpens.empty());
-  EXPECT_TRUE(toolkit.maximizeBoxesRemoved.empty());
+  EXPECT_EQ(Window().maximizeBoxRemovals, 0);
 }
 
 TEST_F(BuiltScheme, StartShowsTheApplicationAndRemovesTheMaximiseBoxOnce) {
   scheme->Start();
   EXPECT_TRUE(scheme->Context().events.IsOn());
   EXPECT_TRUE(toolkit.applicationShown);
-  EXPECT_EQ(toolkit.maximizeBoxesRemoved, std::vector<std::intptr_t>{Window().handle});
   EXPECT_FALSE(Window().maximizeBox);
   scheme->Start();
-  EXPECT_EQ(toolkit.maximizeBoxesRemoved.size(), 1u);
+  EXPECT_EQ(Window().maximizeBoxRemovals, 1);
 }
 
 TEST_F(StartedScheme, AfterCloseNoPressReachesAnything) {
@@ -240,43 +244,8 @@ TEST_F(StartedScheme, AfterCloseNoPressReachesAnything) {
   EXPECT_TRUE(toolkit.shellOpens.empty());
 }
 
-// Records which controls are destroyed, in order, and whether the main
-// window was still there each time: a handler the elements never set is
-// attached to each child control, and its captured recorder goes with it.
-class DestructionRecordingToolkit : public tk::MemoryToolkit {
- public:
-  struct Destroyed {
-    int creationNumber;
-    bool mainWindowAlive;
-  };
-  std::vector<Destroyed> destroyed;
-
-  std::unique_ptr<tk::Control> CreateControl(ControlKind kind, tk::Control& parent,
-                                             const tk::CreateOptions& options) override {
-    std::unique_ptr<tk::Control> control = MemoryToolkit::CreateControl(kind, parent, options);
-    auto recorder = std::make_shared<Recorder>(*this, control->CreationNumber());
-    Of(*control).onClose = [recorder] { return true; };
-    return control;
-  }
-
- private:
-  struct Recorder {
-    Recorder(DestructionRecordingToolkit& toolkit, int creationNumber)
-        : toolkit(toolkit), creationNumber(creationNumber) {}
-    ~Recorder() {
-      bool mainWindowAlive = false;
-      for (const tk::MemoryControl* control : toolkit.Controls()) {
-        mainWindowAlive |= control->kind == ControlKind::MainWindow;
-      }
-      toolkit.destroyed.push_back({creationNumber, mainWindowAlive});
-    }
-    DestructionRecordingToolkit& toolkit;
-    int creationNumber;
-  };
-};
-
 TEST(SchemeDestruction, ElementsGoInCreationOrderAndTheMainWindowLast) {
-  DestructionRecordingToolkit toolkit;
+  tk::MemoryToolkit toolkit;
   LoadProgramTexts(toolkit);
   auto scheme = std::make_unique<TClassMainForm_D862FC>(toolkit);
   scheme->Start();
@@ -295,13 +264,16 @@ TEST(SchemeDestruction, ElementsGoInCreationOrderAndTheMainWindowLast) {
   };
   std::vector<int> expected;
   for (const layout::Control* element : kElementOrder) {
-    const tk::MemoryControl* control = FindIn(toolkit, *element);
+    const tk::MemoryWindow* control = FindIn(toolkit, *element);
     ASSERT_NE(control, nullptr) << Where(*element);
     expected.push_back(control->creationNumber);
   }
 
   scheme.reset();
 
+  ASSERT_FALSE(toolkit.destroyed.empty());
+  EXPECT_EQ(toolkit.destroyed.back().kind, ControlKind::MainWindow);
+  toolkit.destroyed.pop_back();
   std::vector<int> order;
   for (const auto& d : toolkit.destroyed) {
     order.push_back(d.creationNumber);

@@ -66,7 +66,7 @@ struct TabNavigation : ElementFixture {
     form.Init();
     form.EnableTabNavigation();
   }
-  tk::MemoryControl* Focused() { return toolkit.FocusedControl(); }
+  tk::MemoryWindow* Focused() { return toolkit.FocusedControl(); }
 
   THIButton first{ctx, &form};    // 1
   THILabel label{ctx, &form};     // 2
@@ -90,19 +90,19 @@ TEST_F(TabNavigation, TheLoopShowsTheWindowWithTheFocusOnTheFirstStop) {
 
 TEST_F(TabNavigation, TabVisitsTheEligibleStopsInCreationOrderAndWraps) {
   toolkit.Activate();
-  std::vector<tk::MemoryControl*> forward;
+  std::vector<tk::MemoryWindow*> forward;
   for (int k = 0; k < 5; ++k) {
     toolkit.PressTab(false);
     forward.push_back(Focused());
   }
-  EXPECT_EQ(forward, (std::vector<tk::MemoryControl*>{&Of(second), &Of(list), &Of(edit),
+  EXPECT_EQ(forward, (std::vector<tk::MemoryWindow*>{&Of(second), &Of(list), &Of(edit),
                                                        &Of(first), &Of(second)}));
-  std::vector<tk::MemoryControl*> backward;
+  std::vector<tk::MemoryWindow*> backward;
   for (int k = 0; k < 4; ++k) {
     toolkit.PressTab(true);
     backward.push_back(Focused());
   }
-  EXPECT_EQ(backward, (std::vector<tk::MemoryControl*>{&Of(first), &Of(edit), &Of(list),
+  EXPECT_EQ(backward, (std::vector<tk::MemoryWindow*>{&Of(first), &Of(edit), &Of(list),
                                                         &Of(second)}));
 }
 

@@ -19,10 +19,10 @@ std::wstring Wide(const char* utf8) {
 
 TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
   const char* const texts[] = {"Ольтеро", "", "Перевести число", "Ёё №5 «»", "A-z 0"};
-  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 80, 14});
-  tk::Control& edit = Make(tk::ControlKind::Edit, {5, 25, 120, 21});
-  tk::Control& button = Make(tk::ControlKind::Button, {5, 50, 120, 20});
-  for (tk::Control* control : {&label, &edit, &button}) {
+  tk::Label& label = MakeLabel({5, 5, 80, 14});
+  tk::EditBox& edit = MakeEdit({5, 25, 120, 21});
+  tk::Button& button = MakeButton({5, 50, 120, 20});
+  for (tk::Window* control : std::initializer_list<tk::Window*>{&label, &edit, &button}) {
     for (const char* text : texts) {
       SCOPED_TRACE(text);
       control->SetText(Utf8ToCp1251(text));
@@ -35,11 +35,11 @@ TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
 }
 
 TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
-  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 80, 14}, "из системы");
+  tk::Label& label = MakeLabel({5, 5, 80, 14}, "из системы");
   tk::TFontRec bold = ControlFont();
   bold.style = 1 | 2;
   label.SetFont(bold);
-  auto font = reinterpret_cast<HFONT>(SendMessageW(Of(label), WM_GETFONT, 0, 0));
+  HFONT font = tk::win32::WindowFont(Of(label));
   ASSERT_NE(font, nullptr);
   LOGFONTW asked{};
   GetObjectW(font, sizeof asked, &asked);
@@ -52,8 +52,8 @@ TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
 }
 
 TEST_F(ControlsTest, MeasuredTextFollowsTheCaptionInTheControlsFont) {
-  tk::Control& label = Make(tk::ControlKind::Label, {5, 5, 200, 14}, "в систему");
-  auto font = reinterpret_cast<HFONT>(SendMessageW(Of(label), WM_GETFONT, 0, 0));
+  tk::Label& label = MakeLabel({5, 5, 200, 14}, "в систему");
+  HFONT font = tk::win32::WindowFont(Of(label));
   tk::win32::ScreenDc dc;
   tk::win32::Selection selection(dc.Get(), font);
   tk::Size previous{};
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, MeasuredTextFollowsTheCaptionInTheControlsFont) {
 }
 
 TEST_F(ControlsTest, EditRaisesChangeForSetAndTypedText) {
-  tk::Control& edit = Make(tk::ControlKind::Edit, {105, 10, 120, 21});
+  tk::EditBox& edit = MakeEdit({105, 10, 120, 21});
   std::vector<std::string> seen;
   edit.SetOnChange([&] { seen.push_back(edit.Text()); });
   Start();
@@ -83,7 +83,7 @@ TEST_F(ControlsTest, EditRaisesChangeForSetAndTypedText) {
 }
 
 TEST_F(ControlsTest, ListHoldsItsItemsInOrderWithTheSelection) {
-  tk::Control& list = Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+  tk::List& list = MakeList({105, 35, 120, 21});
   EXPECT_EQ(list.Selected(), -1);
   for (const char* item : {"2", "10", "3"}) list.AddItem(item);
   list.Select(1);
@@ -107,7 +107,7 @@ HWND DroppedList(HWND combo) {
 }
 
 TEST_F(ControlsTest, OpenedListShowsEightClosedHeightsOfItemsAtMost) {
-  tk::Control& list = Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+  tk::List& list = MakeList({105, 35, 120, 21});
   Start();
   for (int items : {35, 3}) {
     SCOPED_TRACE(items);
@@ -143,7 +143,7 @@ TEST_F(ControlsTest, AClosedListKeepsItsHeightWhateverItsFont) {
   int top = 5;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "font size " << int{c.fontSize} << ", height " << c.height);
-    tk::Control& list = Make(tk::ControlKind::ComboBox, {105, top, 120, c.height});
+    tk::List& list = MakeList({105, top, 120, c.height});
     tk::TFontRec font = ControlFont();
     font.size = c.fontSize;
     list.SetFont(font);
@@ -157,18 +157,24 @@ TEST_F(ControlsTest, AClosedListKeepsItsHeightWhateverItsFont) {
 
 TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   struct Case {
-    tk::ControlKind kind;
+    bool label;  // a label, or else an edit box
     tk::Colour colour;
   };
   const Case cases[] = {
-      {tk::ControlKind::Label, 0x0000FF},
-      {tk::ControlKind::Edit, 0xFF0000},
-      {tk::ControlKind::Label, tk::SystemColour(COLOR_INFOBK)},
+      {true, 0x0000FF},
+      {false, 0xFF0000},
+      {true, tk::SystemColour(COLOR_INFOBK)},
   };
-  std::vector<tk::Control*> made;
+  std::vector<tk::Window*> made;
   int top = 5;
   for (const Case& c : cases) {
-    made.push_back(&Make(c.kind, {5, top, 80, 21}, "12"));
+    tk::Rect place{5, top, 80, 21};
+    if (c.label) {
+      made.push_back(&MakeLabel(place, "12"));
+    } else {
+      made.push_back(&MakeEdit(place));
+      made.back()->SetText("12");
+    }
     made.back()->SetColour(c.colour);
     top += 30;
   }
@@ -189,10 +195,10 @@ TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
 // The calculator's result rule: a label made before the box whose lowest
 // pixels it overlaps.
 TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {
-  tk::Control& focused = Make(tk::ControlKind::Button, {35, 85, 65, 20}, "Результат");
-  tk::Control& rule = Make(tk::ControlKind::Label, {260, 75, 80, 14}, "________");
+  tk::Button& focused = MakeButton({35, 85, 65, 20}, "Результат");
+  tk::Label& rule = MakeLabel({260, 75, 80, 14}, "________");
   rule.SetColour(0x0000FF);
-  tk::Control& box = Make(tk::ControlKind::Edit, {260, 60, 90, 20});
+  tk::EditBox& box = MakeEdit({260, 60, 90, 20});
   Start();
   RedrawWindow(Of(rule), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   HDC dc = GetDC(Main());
@@ -214,8 +220,8 @@ TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {
 }
 
 TEST_F(ControlsTest, SeparatorPanelPaintsARaisedLine) {
-  tk::Control& panel = Make(tk::ControlKind::Panel, {230, 5, 5, 105});
-  panel.SetPanelLook({0, 2, 1, 1, 0});
+  tk::Panel& panel = MakePanel({230, 5, 5, 105});
+  panel.SetLook({tk::Bevel::None, tk::Bevel::Raised, 1, 1});
   Start();
   UpdateWindow(Main());
   COLORREF face = GetSysColor(COLOR_BTNFACE);

@@ -33,13 +33,13 @@ TEST_F(FontTest, RussianCharacterSetGivesTheGlyphsOfRussianCaptions) {
   const std::wstring caption = L"Перевести число";
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.charset));
-    tk::Control& label = Make(tk::ControlKind::Label, {5, 10, 100, 14});
+    tk::Label& label = MakeLabel({5, 10, 100, 14});
     tk::TFontRec font = ControlFont();
     font.charset = c.charset;
     label.SetFont(font);
     tk::win32::ScreenDc dc;
     tk::win32::Selection selection(
-        dc.Get(), reinterpret_cast<HFONT>(SendMessageW(Of(label), WM_GETFONT, 0, 0)));
+        dc.Get(), tk::win32::WindowFont(Of(label)));
     if (c.charset == tk::kDefaultCharset) {
       ASSERT_TRUE(IsBitmapFont(dc.Get())) << "the prefix lacks the bitmap fonts";
     }

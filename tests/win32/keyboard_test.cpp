@@ -16,25 +16,25 @@ class KeyboardTest : public ProgramWindow {
  protected:
   void SetUp() override {
     ProgramWindow::SetUp();
-    first = &Make(tk::ControlKind::Button, {35, 85, 65, 20}, "Результат");
-    second = &Make(tk::ControlKind::Button, {5, 120, 30, 20}, "О...");
-    Make(tk::ControlKind::Label, {5, 10, 80, 14}, "из системы");
-    Make(tk::ControlKind::Button, {40, 120, 60, 20}, "На сайт").SetEnabled(false);
-    list = &Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+    first = &MakeButton({35, 85, 65, 20}, "Результат");
+    second = &MakeButton({5, 120, 30, 20}, "О...");
+    MakeLabel({5, 10, 80, 14}, "из системы");
+    MakeButton({40, 120, 60, 20}, "На сайт").SetEnabled(false);
+    list = &MakeList({105, 35, 120, 21});
     for (const char* item : {"2", "3", "4"}) list->AddItem(item);
     list->Select(0);
-    Make(tk::ControlKind::Edit, {105, 60, 120, 21}).SetVisible(false);
-    Make(tk::ControlKind::Panel, {230, 5, 5, 105});
-    edit = &Make(tk::ControlKind::Edit, {105, 85, 120, 21});
+    MakeEdit({105, 60, 120, 21}).SetVisible(false);
+    MakePanel({230, 5, 5, 105});
+    edit = &MakeEdit({105, 85, 120, 21});
     Start();
   }
 
   HWND Focused() const { return GetFocus(); }
 
-  tk::Control* first = nullptr;
-  tk::Control* second = nullptr;
-  tk::Control* list = nullptr;
-  tk::Control* edit = nullptr;
+  tk::Button* first = nullptr;
+  tk::Button* second = nullptr;
+  tk::List* list = nullptr;
+  tk::EditBox* edit = nullptr;
 };
 
 TEST_F(KeyboardTest, FocusStartsOnTheFirstTabStopMade) { EXPECT_EQ(Focused(), Of(*first)); }
@@ -43,7 +43,7 @@ TEST_F(KeyboardTest, TabVisitsTheStopsInCreationOrderAndWraps) {
   struct Step {
     const char* name;
     std::initializer_list<WORD> modifiers;
-    tk::Control* then;
+    tk::Window* then;
   };
   const Step steps[] = {
       {"Tab", {}, second},          {"Tab", {}, list},           {"Tab", {}, edit},

@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, ShownAtItsPlaceWithFixedBorderAndNoMaximizeBox) {
 }
 
 TEST_F(MainWindowTest, ControlAtOriginSitsAtTheClientAreasCorner) {
-  tk::Control& button = Make(tk::ControlKind::Button, {0, 0, 30, 20}, "О...");
+  tk::Button& button = MakeButton({0, 0, 30, 20}, "О...");
   Start();
   POINT corner{0, 0};
   ClientToScreen(Main(), &corner);
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, CloseRequestsAskTheHandlerAndEndTheLoopWithoutDestroying)
          PressKey(VK_F4, {VK_MENU});
        }},
   };
-  Make(tk::ControlKind::ComboBox, {105, 35, 120, 21});
+  MakeList({105, 35, 120, 21});
   Start();
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);

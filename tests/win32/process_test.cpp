@@ -26,14 +26,14 @@ const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInThePr
 void PressFaultingButton(std::function<void()> fault) {
   tk::win32::Win32Toolkit toolkit;
   tk::win32::InstallFaultHandlers(toolkit);
-  std::unique_ptr<tk::Control> window = toolkit.CreateMainWindow();
-  std::unique_ptr<tk::Control> button =
-      toolkit.CreateControl(tk::ControlKind::Button, *window, {});
+  std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
+  std::unique_ptr<tk::Button> button = toolkit.CreateButton(*window);
   button->SetSize(60, 20);
   button->SetOnClick(std::move(fault));
   toolkit.PostQuit();
   toolkit.RunMessageLoop();
-  SendMessageW(reinterpret_cast<HWND>(button->Handle()), BM_CLICK, 0, 0);
+  SendMessageW(reinterpret_cast<HWND>(static_cast<std::intptr_t>(button->Handle())), BM_CLICK, 0,
+               0);
 }
 
 volatile bool keepRecursing = true;
@@ -67,7 +67,7 @@ TEST(DISABLED_ChildProcess, RecoverableFault) {
 // The program's window running its message loop until something ends it.
 TEST(DISABLED_ChildProcess, RunningWindow) {
   tk::win32::Win32Toolkit toolkit;
-  std::unique_ptr<tk::Control> window = toolkit.CreateMainWindow();
+  std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
   window->SetSize(420, 170);
   toolkit.ShowApplication();
   toolkit.RunMessageLoop();

@@ -13,6 +13,7 @@
 #include "elements/cp1251.h"
 #include "elements/toolkit/toolkit.h"
 #include "elements/toolkit/win32/win32_toolkit.h"
+#include "elements/toolkit/win32/window_calls.h"
 
 namespace win32_test {
 
@@ -21,11 +22,7 @@ inline tk::TFontRec ControlFont() {
   return {"MS Sans Serif", 8, 0, 0, tk::kRussianCharset};
 }
 
-inline std::wstring WindowText(HWND window) {
-  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
-  return text;
-}
+using tk::win32::WindowText;
 
 inline std::wstring ThisProgram() {
   wchar_t path[MAX_PATH * 4];
@@ -36,6 +33,11 @@ inline RECT WindowRect(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return rect;
+}
+
+// The window of a toolkit window, from its handle.
+inline HWND HwndOf(const tk::Window& window) {
+  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(window.Handle()));
 }
 
 // Whether PumpMessages took a quit message out since TakeQuit last looked.
@@ -114,7 +116,7 @@ class ProgramWindow : public ::testing::Test {
   void SetUp() override {
     window = toolkit.CreateMainWindow();
     window->SetText(Utf8ToCp1251("Ольтеро"));
-    window->SetBorderStyle(1);
+    window->SetFixedBorder();
     window->SetIcon("ICON0");
     window->SetPosition(20, 105);
     window->SetColour(tk::SystemColour(tk::kColorBtnFace));
@@ -122,14 +124,34 @@ class ProgramWindow : public ::testing::Test {
     window->SetSize(420, 170);
   }
 
-  tk::Control& Make(tk::ControlKind kind, tk::Rect bounds, const std::string& utf8Text = "") {
-    controls.push_back(toolkit.CreateControl(kind, *window, {}));
-    tk::Control& control = *controls.back();
+  tk::Label& MakeLabel(tk::Rect bounds, const std::string& utf8Text = "") {
+    return Place(toolkit.CreateLabel(*window), bounds, utf8Text, false);
+  }
+  tk::EditBox& MakeEdit(tk::Rect bounds) {
+    tk::EditBox& edit = Place(toolkit.CreateEditBox(*window, {}), bounds, "", true);
+    edit.SetEdge3D(true);
+    return edit;
+  }
+  tk::List& MakeList(tk::Rect bounds) {
+    return Place(toolkit.CreateList(*window, {}), bounds, "", true);
+  }
+  tk::Button& MakeButton(tk::Rect bounds, const std::string& utf8Text = "") {
+    return Place(toolkit.CreateButton(*window), bounds, utf8Text, false);
+  }
+  tk::Panel& MakePanel(tk::Rect bounds) {
+    return Place(toolkit.CreatePanel(*window), bounds, "", false);
+  }
+
+  // Gives a control just made its place, its colour (the window colour for
+  // edit boxes and lists, the face colour for the others) and the font.
+  template <class Kind>
+  Kind& Place(std::unique_ptr<Kind> made, tk::Rect bounds, const std::string& utf8Text,
+              bool windowColoured) {
+    Kind& control = *made;
+    controls.push_back(std::move(made));
     control.SetPosition(bounds.left, bounds.top);
     control.SetSize(bounds.width, bounds.height);
-    bool windowColoured = kind == tk::ControlKind::Edit || kind == tk::ControlKind::ComboBox;
     control.SetColour(tk::SystemColour(windowColoured ? tk::kColorWindow : tk::kColorBtnFace));
-    control.SetEdge3D(windowColoured);
     control.SetFont(ControlFont());
     if (!utf8Text.empty()) control.SetText(Utf8ToCp1251(utf8Text));
     return control;
@@ -138,7 +160,7 @@ class ProgramWindow : public ::testing::Test {
   // The start of the program: the maximise box goes, navigation is on, and
   // the message loop shows the windows and handles what is queued.
   void Start() {
-    toolkit.RemoveMaximizeBox(window->Handle());
+    window->RemoveMaximizeBox();
     window->EnableTabNavigation();
     toolkit.ShowApplication();
     toolkit.PostQuit();
@@ -148,14 +170,14 @@ class ProgramWindow : public ::testing::Test {
     quitTaken = false;
   }
 
-  HWND Main() const { return reinterpret_cast<HWND>(window->Handle()); }
+  HWND Main() const { return Of(*window); }
   HWND Application() const { return GetWindow(Main(), GW_OWNER); }
-  static HWND Of(const tk::Control& control) { return reinterpret_cast<HWND>(control.Handle()); }
+  static HWND Of(const tk::Window& control) { return HwndOf(control); }
 
   tk::win32::Win32Toolkit toolkit;
-  std::unique_ptr<tk::Control> window;
+  std::unique_ptr<tk::MainWindow> window;
   // Destroyed before the window, as the program's elements are.
-  std::vector<std::unique_ptr<tk::Control>> controls;
+  std::vector<std::unique_ptr<tk::Window>> controls;
 };
 
 }  // namespace win32_test

@@ -8,124 +8,161 @@
 
 namespace tk {
 
-MemoryControl::MemoryControl(MemoryToolkit& toolkit, ControlKind kind, MemoryControl* parent,
-                             int creationNumber, const CreateOptions& options)
+// --- MemoryWindow
+
+MemoryWindow::MemoryWindow(MemoryToolkit& toolkit, ControlKind kind, MemoryMainWindow* parent)
     : kind(kind),
       parent(parent),
-      creationNumber(creationNumber),
-      options(options),
+      creationNumber(parent ? ++parent->lastCreationNumber : 0),
       handle(toolkit.nextHandle_ += 4),
-      visible(kind != ControlKind::MainWindow),
+      visible(parent != nullptr),
       toolkit_(&toolkit) {}
 
-MemoryControl::~MemoryControl() {
+MemoryWindow::~MemoryWindow() {
   if (!toolkit_) return;
-  auto& controls = toolkit_->controls_;
-  controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+  toolkit_->destroyed.push_back({kind, creationNumber, parent != nullptr});
+  std::erase(toolkit_->windows_, this);
   if (toolkit_->focused_ == this) toolkit_->focused_ = nullptr;
-  for (MemoryControl* other : controls) {
-    if (other->currentControl == this) other->currentControl = nullptr;
+  for (MemoryWindow* other : toolkit_->windows_) {
     if (other->parent == this) other->parent = nullptr;
   }
+  if (parent && parent->currentControl == this) parent->currentControl = nullptr;
 }
 
-MemoryControl* MemoryControl::MainWindow() {
-  MemoryControl* window = this;
-  while (window->parent) window = window->parent;
-  return window;
-}
-
-void MemoryControl::SetPosition(int left, int top) {
+void MemoryWindow::SetPosition(int left, int top) {
   bounds.left = left;
   bounds.top = top;
 }
 
-void MemoryControl::SetSize(int width, int height) {
+void MemoryWindow::SetSize(int width, int height) {
   bounds.width = width;
   bounds.height = height;
 }
 
-void MemoryControl::SetText(const std::string& t) {
-  // A drop-down list shows its selected item and takes no text.
-  if (kind == ControlKind::ComboBox && !options.editable) return;
-  text = t;
-  if (kind == ControlKind::Edit && onChange) onChange();
+void MemoryWindow::SetFont(const TFontRec& f) {
+  font = f;
+  fontSet = true;
 }
 
-std::string MemoryControl::Text() const {
-  if (kind == ControlKind::ComboBox && !options.editable) return Item(selected);
-  return text;
+void MemoryWindow::Focus() {
+  if (!TakesTab() || !toolkit_) return;
+  toolkit_->focused_ = this;
+  if (parent) parent->currentControl = this;
 }
 
-Size MemoryControl::MeasureText(const std::string& t) const {
+bool MemoryWindow::HasFocus() const { return toolkit_ && toolkit_->focused_ == this; }
+
+// --- The kinds
+
+MemoryLabel::MemoryLabel(MemoryToolkit& toolkit, MemoryMainWindow& parent)
+    : MemoryWindow(toolkit, ControlKind::Label, &parent) {}
+
+Size MemoryLabel::MeasureText(const std::string& t) const {
   int cell = font.size + 6;
   int width = (6 * static_cast<int>(t.size()) * cell + 7) / 14;
   return {width, cell};
 }
 
-void MemoryControl::Focus() {
-  // Labels and panels take no focus.
-  if (kind == ControlKind::Label || kind == ControlKind::Panel) return;
-  if (kind == ControlKind::MainWindow) {
-    if (currentControl) {
-      currentControl->Focus();
-    } else if (toolkit_) {
-      toolkit_->focused_ = this;
-    }
-    return;
-  }
-  if (toolkit_) toolkit_->focused_ = this;
-  MainWindow()->currentControl = this;
+MemoryEditBox::MemoryEditBox(MemoryToolkit& toolkit, MemoryMainWindow& parent,
+                             const EditOptions& options)
+    : MemoryWindow(toolkit, ControlKind::Edit, &parent), options(options) {}
+
+void MemoryEditBox::SetText(const std::string& t) {
+  text = t;
+  if (onChange) onChange();
 }
 
-bool MemoryControl::HasFocus() const { return toolkit_ && toolkit_->focused_ == this; }
+MemoryList::MemoryList(MemoryToolkit& toolkit, MemoryMainWindow& parent,
+                       const ListOptions& options)
+    : MemoryWindow(toolkit, ControlKind::ComboBox, &parent), options(options) {}
 
-void MemoryControl::ClearItems() {
+void MemoryList::SetText(const std::string& t) {
+  if (options.editable) text = t;
+}
+
+std::string MemoryList::Text() const { return options.editable ? text : Item(selected); }
+
+void MemoryList::ClearItems() {
   items.clear();
   selected = -1;
 }
 
-void MemoryControl::AddItem(const std::string& item) { items.push_back(item); }
-
-std::string MemoryControl::Item(int index) const {
+std::string MemoryList::Item(int index) const {
   return index >= 0 && index < ItemCount() ? items[index] : std::string();
 }
 
-void MemoryControl::Select(int index) { selected = index >= 0 && index < ItemCount() ? index : -1; }
+void MemoryList::Select(int index) { selected = index >= 0 && index < ItemCount() ? index : -1; }
 
-bool MemoryControl::IsTabStop() const {
-  bool kindTakesTab = kind == ControlKind::Button || kind == ControlKind::Edit ||
-                      kind == ControlKind::ComboBox;
-  return kindTakesTab && visible && enabled;
+MemoryButton::MemoryButton(MemoryToolkit& toolkit, MemoryMainWindow& parent)
+    : MemoryWindow(toolkit, ControlKind::Button, &parent) {}
+
+MemoryPanel::MemoryPanel(MemoryToolkit& toolkit, MemoryMainWindow& parent)
+    : MemoryWindow(toolkit, ControlKind::Panel, &parent) {}
+
+MemoryMainWindow::MemoryMainWindow(MemoryToolkit& toolkit)
+    : MemoryWindow(toolkit, ControlKind::MainWindow, nullptr) {}
+
+void MemoryMainWindow::RemoveMaximizeBox() {
+  maximizeBox = false;
+  ++maximizeBoxRemovals;
 }
+
+void MemoryMainWindow::Focus() {
+  if (currentControl) {
+    currentControl->Focus();
+  } else if (toolkit_) {
+    toolkit_->focused_ = this;
+  }
+}
+
+// --- MemoryToolkit
 
 MemoryToolkit::~MemoryToolkit() {
-  // Controls still owned by elements outlive the toolkit: cut them loose.
-  for (MemoryControl* control : controls_) control->toolkit_ = nullptr;
+  // Windows still owned by elements outlive the toolkit: cut them loose.
+  for (MemoryWindow* window : windows_) window->toolkit_ = nullptr;
 }
 
-std::unique_ptr<Control> MemoryToolkit::CreateMainWindow() {
-  auto window = std::make_unique<MemoryControl>(*this, ControlKind::MainWindow, nullptr, 0,
-                                                CreateOptions{});
-  controls_.push_back(window.get());
-  return window;
-}
-
-std::unique_ptr<Control> MemoryToolkit::CreateControl(ControlKind kind, Control& parent,
-                                                      const CreateOptions& options) {
-  MemoryControl& owner = Of(parent);
-  MemoryControl* window = owner.MainWindow();
-  auto control = std::make_unique<MemoryControl>(*this, kind, &owner,
-                                                 ++window->lastCreationNumber, options);
-  // The first tab stop made becomes the window's current control.
-  if (!window->currentControl && control->IsTabStop()) window->currentControl = control.get();
-  controls_.push_back(control.get());
+template <class Control>
+std::unique_ptr<Control> MemoryToolkit::Adopt(std::unique_ptr<Control> control) {
+  windows_.push_back(control.get());
+  // The first tab stop made becomes its window's current control.
+  MemoryMainWindow* window = control->parent;
+  if (window && !window->currentControl && control->IsTabStop()) {
+    window->currentControl = control.get();
+  }
   return control;
 }
 
+std::unique_ptr<MainWindow> MemoryToolkit::CreateMainWindow() {
+  return Adopt(std::make_unique<MemoryMainWindow>(*this));
+}
+
+std::unique_ptr<Label> MemoryToolkit::CreateLabel(MainWindow& window) {
+  return Adopt(std::make_unique<MemoryLabel>(*this, dynamic_cast<MemoryMainWindow&>(window)));
+}
+
+std::unique_ptr<EditBox> MemoryToolkit::CreateEditBox(MainWindow& window,
+                                                      const EditOptions& options) {
+  return Adopt(
+      std::make_unique<MemoryEditBox>(*this, dynamic_cast<MemoryMainWindow&>(window), options));
+}
+
+std::unique_ptr<List> MemoryToolkit::CreateList(MainWindow& window, const ListOptions& options) {
+  return Adopt(
+      std::make_unique<MemoryList>(*this, dynamic_cast<MemoryMainWindow&>(window), options));
+}
+
+std::unique_ptr<Button> MemoryToolkit::CreateButton(MainWindow& window) {
+  return Adopt(std::make_unique<MemoryButton>(*this, dynamic_cast<MemoryMainWindow&>(window)));
+}
+
+std::unique_ptr<Panel> MemoryToolkit::CreatePanel(MainWindow& window) {
+  return Adopt(std::make_unique<MemoryPanel>(*this, dynamic_cast<MemoryMainWindow&>(window)));
+}
+
 void MemoryToolkit::RunMessageLoop() {
-  for (MemoryControl* control : controls_) {
-    if (control->kind == ControlKind::MainWindow) control->visible = true;
+  for (MemoryWindow* window : windows_) {
+    if (window->kind == ControlKind::MainWindow) window->visible = true;
   }
   // Showing the window activates it.
   Activate();
@@ -137,22 +174,15 @@ void MemoryToolkit::RunMessageLoop() {
   if (!quitPosted) throw std::logic_error("the message loop would wait for input for ever");
 }
 
-void MemoryToolkit::RemoveMaximizeBox(std::intptr_t handle) {
-  maximizeBoxesRemoved.push_back(handle);
-  for (MemoryControl* control : controls_) {
-    if (control->handle == handle) control->maximizeBox = false;
-  }
-}
-
-int MemoryToolkit::ShowMessageBox(const Control* owner, const std::string& text,
-                                  const std::string* caption, unsigned flags) {
-  messageBoxes.push_back(
-      {owner, text, caption ? std::optional<std::string>(*caption) : std::nullopt, flags});
+MessageAnswer MemoryToolkit::ShowMessageBox(const Window* owner, const std::string& text,
+                                            const std::optional<std::string>& caption,
+                                            const MessageBoxStyle& style) {
+  messageBoxes.push_back({owner, text, caption, style});
   return messageBoxAnswer;
 }
 
-void MemoryToolkit::ShellOpen(const std::string& file, int showCommand) {
-  shellOpens.push_back({file, showCommand});
+void MemoryToolkit::ShellOpen(const std::string& file, ShowCommand show) {
+  shellOpens.push_back({file, show});
 }
 
 std::optional<std::string> MemoryToolkit::TextResource(const std::string& name) {
@@ -168,55 +198,52 @@ CodePlace MemoryToolkit::LocateCode(const void* address) {
 
 void MemoryToolkit::Terminate(int exitCode) { throw Terminated{exitCode}; }
 
-MemoryControl& MemoryToolkit::Of(Control& control) { return dynamic_cast<MemoryControl&>(control); }
-
-MemoryControl* MemoryToolkit::Find(ControlKind kind, const std::string& text) const {
-  for (MemoryControl* control : controls_) {
-    if (control->kind == kind && control->Text() == text) return control;
+MemoryWindow* MemoryToolkit::Find(ControlKind kind, const std::string& text) const {
+  for (MemoryWindow* window : windows_) {
+    if (window->kind == kind && window->Text() == text) return window;
   }
   return nullptr;
 }
 
-MemoryControl* MemoryToolkit::FindAt(ControlKind kind, int left, int top) const {
-  for (MemoryControl* control : controls_) {
-    if (control->kind == kind && control->bounds.left == left && control->bounds.top == top) {
-      return control;
+MemoryWindow* MemoryToolkit::FindAt(ControlKind kind, int left, int top) const {
+  for (MemoryWindow* window : windows_) {
+    if (window->kind == kind && window->bounds.left == left && window->bounds.top == top) {
+      return window;
     }
   }
   return nullptr;
 }
 
-MemoryControl* MemoryToolkit::MainWindow() const {
-  for (MemoryControl* control : controls_) {
-    if (control->kind == ControlKind::MainWindow) return control;
+MemoryMainWindow* MemoryToolkit::FirstMainWindow() const {
+  for (MemoryWindow* window : windows_) {
+    if (auto* main = dynamic_cast<MemoryMainWindow*>(window)) return main;
   }
   return nullptr;
 }
 
-void MemoryToolkit::Click(Control& control) {
-  MemoryControl& target = Of(control);
+void MemoryToolkit::Click(Window& button) {
+  auto& target = dynamic_cast<MemoryButton&>(button);
   if (!target.enabled || !target.visible || !target.onClick) return;
   RunGuarded(*this, target.onClick);
 }
 
-void MemoryToolkit::Type(Control& control, const std::string& text) {
-  MemoryControl& target = Of(control);
-  RunGuarded(*this, [&target, &text] {
-    target.text = text;
-    if (target.onChange) target.onChange();
-  });
+void MemoryToolkit::Type(Window& edit, const std::string& text) {
+  auto& target = dynamic_cast<MemoryEditBox&>(edit);
+  RunGuarded(*this, [&target, &text] { target.SetText(text); });
 }
 
-void MemoryToolkit::SelectItem(Control& control, int index) { Of(control).Select(index); }
+void MemoryToolkit::SelectItem(Window& list, int index) {
+  dynamic_cast<MemoryList&>(list).Select(index);
+}
 
 void MemoryToolkit::PressTab(bool shift, bool ctrl) {
-  if (ctrl || !focused_ || focused_->kind == ControlKind::MainWindow) return;
-  MemoryControl* window = focused_->MainWindow();
+  if (ctrl || !focused_ || !focused_->parent) return;
+  MemoryMainWindow* window = focused_->parent;
   if (!window->tabNavigation) return;
-  std::vector<MemoryControl*> candidates;
+  std::vector<MemoryWindow*> candidates;
   std::vector<TabStop> stops;
-  for (MemoryControl* control : controls_) {
-    if (control == window || control->MainWindow() != window) continue;
+  for (MemoryWindow* control : windows_) {
+    if (control->parent != window) continue;
     candidates.push_back(control);
     stops.push_back({control->creationNumber, control->IsTabStop()});
   }
@@ -225,11 +252,11 @@ void MemoryToolkit::PressTab(bool shift, bool ctrl) {
 }
 
 void MemoryToolkit::Activate() {
-  if (MemoryControl* window = MainWindow()) window->Focus();
+  if (MemoryMainWindow* window = FirstMainWindow()) window->Focus();
 }
 
 bool MemoryToolkit::Close() {
-  MemoryControl* window = MainWindow();
+  MemoryMainWindow* window = FirstMainWindow();
   if (!window) return false;
   bool accepted = true;
   if (window->onClose) {

@@ -30,20 +30,25 @@ using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 
-// A device context of the whole screen, for measuring text.
-class ScreenDc {
+// The device context of a window's client area, or of the whole screen for
+// no window, between GetDC and ReleaseDC.
+class WindowDc {
  public:
-  ScreenDc() : dc_(GetDC(nullptr)) {}
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  ~ScreenDc() {
-    if (dc_) ReleaseDC(nullptr, dc_);
+  explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
   }
   HDC Get() const { return dc_; }
 
  private:
+  HWND window_;
   HDC dc_;
 };
+
+// For measuring text.
+using ScreenDc = WindowDc;
 
 // The device context of one WM_PAINT, between BeginPaint and EndPaint.
 class PaintDc {

@@ -3,17 +3,66 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <iterator>
 #include <string_view>
 
-#include "elements/toolkit/win32/controls.h"
+#include "elements/toolkit/win32/application_window.h"
+#include "elements/toolkit/win32/button.h"
+#include "elements/toolkit/win32/edit_box.h"
 #include "elements/toolkit/win32/fault_handler.h"
+#include "elements/toolkit/win32/label.h"
+#include "elements/toolkit/win32/list.h"
+#include "elements/toolkit/win32/main_window.h"
+#include "elements/toolkit/win32/panel.h"
 #include "elements/toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
 
 namespace {
 
+// The program's text resources are of this type.
+constexpr WORD kTextResourceType = 100;
+
 bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+
+MainWindow& Host(tk::MainWindow& window) { return dynamic_cast<MainWindow&>(window); }
+
+UINT MessageBoxFlags(const MessageBoxStyle& style) {
+  static constexpr UINT kButtons[] = {MB_OK,          MB_OKCANCEL,    MB_YESNO,
+                                      MB_YESNOCANCEL, MB_RETRYCANCEL, MB_ABORTRETRYIGNORE};
+  static constexpr UINT kIcons[] = {0, MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING,
+                                    MB_ICONINFORMATION};
+  static constexpr UINT kDefaults[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
+  return kButtons[static_cast<int>(style.buttons)] | kIcons[static_cast<int>(style.icon)] |
+         kDefaults[static_cast<int>(style.defaultButton)] |
+         (style.modality == Modality::Task ? MB_TASKMODAL : MB_APPLMODAL);
+}
+
+MessageAnswer AnswerOf(int id) {
+  switch (id) {
+    case IDOK:
+      return MessageAnswer::Ok;
+    case IDCANCEL:
+      return MessageAnswer::Cancel;
+    case IDABORT:
+      return MessageAnswer::Abort;
+    case IDRETRY:
+      return MessageAnswer::Retry;
+    case IDIGNORE:
+      return MessageAnswer::Ignore;
+    case IDYES:
+      return MessageAnswer::Yes;
+    case IDNO:
+      return MessageAnswer::No;
+  }
+  return MessageAnswer::None;
+}
+
+int ShowCommandOf(ShowCommand show) {
+  static constexpr int kCommands[] = {SW_HIDE,      SW_SHOWNORMAL,    SW_SHOWMINIMIZED,
+                                      SW_MAXIMIZE,  SW_SHOWNOACTIVATE, SW_SHOW};
+  return kCommands[static_cast<int>(show)];
+}
 
 }  // namespace
 
@@ -21,32 +70,31 @@ Win32Toolkit::Win32Toolkit() = default;
 
 Win32Toolkit::~Win32Toolkit() = default;
 
-std::unique_ptr<Control> Win32Toolkit::CreateMainWindow() {
+std::unique_ptr<tk::MainWindow> Win32Toolkit::CreateMainWindow() {
   if (!application_) application_ = std::make_unique<ApplicationWindow>(*this);
-  return std::make_unique<MainWindow>(*this, *application_);
+  return std::make_unique<MainWindow>(*this, gdi_, *application_);
 }
 
-std::unique_ptr<Control> Win32Toolkit::CreateControl(ControlKind kind, Control& parent,
-                                                     const CreateOptions& options) {
-  auto& parentControl = dynamic_cast<Win32Control&>(parent);
-  MainWindow& window = parentControl.Window();
-  HWND parentWindow = parentControl.Hwnd();
-  switch (kind) {
-    case ControlKind::Label:
-      return std::make_unique<Label>(*this, window, parentWindow);
-    case ControlKind::Edit:
-      return std::make_unique<Edit>(*this, window, parentWindow, options);
-    case ControlKind::ComboBox:
-      return std::make_unique<ComboBox>(*this, window, parentWindow, options);
-    case ControlKind::Button:
-      return std::make_unique<Button>(*this, window, parentWindow);
-    case ControlKind::Panel:
-      return std::make_unique<Panel>(*this, window, parentWindow);
-    case ControlKind::MainWindow:
-      break;
-  }
-  // A main window has no parent control.
-  return CreateMainWindow();
+std::unique_ptr<tk::Label> Win32Toolkit::CreateLabel(tk::MainWindow& window) {
+  return std::make_unique<Label>(Host(window));
+}
+
+std::unique_ptr<tk::EditBox> Win32Toolkit::CreateEditBox(tk::MainWindow& window,
+                                                         const EditOptions& options) {
+  return std::make_unique<EditBox>(Host(window), options);
+}
+
+std::unique_ptr<tk::List> Win32Toolkit::CreateList(tk::MainWindow& window,
+                                                   const ListOptions& options) {
+  return std::make_unique<List>(Host(window), options);
+}
+
+std::unique_ptr<tk::Button> Win32Toolkit::CreateButton(tk::MainWindow& window) {
+  return std::make_unique<Button>(Host(window));
+}
+
+std::unique_ptr<tk::Panel> Win32Toolkit::CreatePanel(tk::MainWindow& window) {
+  return std::make_unique<Panel>(Host(window));
 }
 
 void Win32Toolkit::ShowApplication() {
@@ -76,23 +124,18 @@ void Win32Toolkit::RunMessageLoop() {
 
 void Win32Toolkit::PostQuit() { PostQuitMessage(0); }
 
-void Win32Toolkit::RemoveMaximizeBox(std::intptr_t handle) {
-  HWND window = reinterpret_cast<HWND>(handle);
-  if (!IsWindow(window)) return;
-  SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) & ~WS_MAXIMIZEBOX);
-  DrawMenuBar(window);
-}
-
-int Win32Toolkit::ShowMessageBox(const Control* owner, const std::string& text,
-                                 const std::string* caption, unsigned flags) {
+MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::string& text,
+                                           const std::optional<std::string>& caption,
+                                           const MessageBoxStyle& style) {
   auto* ownerControl = dynamic_cast<const Win32Control*>(owner);
   std::wstring wideCaption = caption ? ToWide(*caption) : std::wstring();
-  return MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr, ToWide(text).c_str(),
-                     caption ? wideCaption.c_str() : nullptr, flags);
+  return AnswerOf(MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr,
+                              ToWide(text).c_str(), caption ? wideCaption.c_str() : nullptr,
+                              MessageBoxFlags(style)));
 }
 
-void Win32Toolkit::ShellOpen(const std::string& file, int showCommand) {
-  ShellExecuteW(nullptr, L"open", ToWide(file).c_str(), L"", L"", showCommand);
+void Win32Toolkit::ShellOpen(const std::string& file, ShowCommand show) {
+  ShellExecuteW(nullptr, L"open", ToWide(file).c_str(), L"", L"", ShowCommandOf(show));
 }
 
 bool Win32Toolkit::FileExists(const std::string& path) {
@@ -107,7 +150,8 @@ TimeOfDay Win32Toolkit::UtcTimeOfDay() {
 }
 
 std::optional<std::string> Win32Toolkit::TextResource(const std::string& name) {
-  HRSRC resource = FindResourceW(nullptr, ToWide(name).c_str(), MAKEINTRESOURCEW(100));
+  HRSRC resource =
+      FindResourceW(nullptr, ToWide(name).c_str(), MAKEINTRESOURCEW(kTextResourceType));
   if (!resource) return std::nullopt;
   HGLOBAL loaded = LoadResource(nullptr, resource);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;

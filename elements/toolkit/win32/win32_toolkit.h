@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "elements/toolkit/toolkit.h"
+#include "elements/toolkit/win32/gdi_cache.h"
 
 namespace tk::win32 {
 
@@ -15,25 +16,34 @@ class Win32Toolkit final : public Toolkit {
   Win32Toolkit();
   ~Win32Toolkit() override;
 
-  std::unique_ptr<Control> CreateMainWindow() override;
-  std::unique_ptr<Control> CreateControl(ControlKind kind, Control& parent,
-                                         const CreateOptions& options) override;
+  // The first main window also makes the application window that carries
+  // the taskbar button.
+  std::unique_ptr<tk::MainWindow> CreateMainWindow() override;
+  std::unique_ptr<tk::Label> CreateLabel(tk::MainWindow& window) override;
+  std::unique_ptr<tk::EditBox> CreateEditBox(tk::MainWindow& window,
+                                             const EditOptions& options) override;
+  std::unique_ptr<tk::List> CreateList(tk::MainWindow& window, const ListOptions& options) override;
+  std::unique_ptr<tk::Button> CreateButton(tk::MainWindow& window) override;
+  std::unique_ptr<tk::Panel> CreatePanel(tk::MainWindow& window) override;
   void ShowApplication() override;
   void RunMessageLoop() override;
   void PostQuit() override;
 
-  void RemoveMaximizeBox(std::intptr_t handle) override;
-
-  int ShowMessageBox(const Control* owner, const std::string& text, const std::string* caption,
-                     unsigned flags) override;
-  void ShellOpen(const std::string& file, int showCommand) override;
+  MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+                               const std::optional<std::string>& caption,
+                               const MessageBoxStyle& style) override;
+  void ShellOpen(const std::string& file, ShowCommand show) override;
   bool FileExists(const std::string& path) override;
   TimeOfDay UtcTimeOfDay() override;
   std::optional<std::string> TextResource(const std::string& name) override;
   CodePlace LocateCode(const void* address) override;
   [[noreturn]] void Terminate(int exitCode) override;
 
+  const GdiCache& Gdi() const { return gdi_; }
+
  private:
+  // Declared first: its fonts and brushes outlive every window.
+  GdiCache gdi_;
   // Made with the first main window; it outlives every main window.
   std::unique_ptr<ApplicationWindow> application_;
 };

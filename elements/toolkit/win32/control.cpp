@@ -1,0 +1,124 @@
+#include "elements/toolkit/win32/control.h"
+
+#include "elements/toolkit/win32/main_window.h"
+#include "elements/toolkit/win32/wide_text.h"
+#include "elements/toolkit/win32/window_calls.h"
+
+namespace tk::win32 {
+
+Win32Control::Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host)
+    : WindowObject(toolkit),
+      gdi_(gdi),
+      host_(host),
+      background_(GetSysColor(COLOR_BTNFACE)),
+      backgroundBrush_(gdi.BrushFor(background_)) {}
+
+Win32Control::~Win32Control() {
+  if (&host_ != this) host_.Unregister(*this);
+  DestroyWindowNow();
+}
+
+void Win32Control::MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
+                                     bool beneath) {
+  CreateStandardControl(className, style, exStyle, host_.Hwnd());
+  Placed(beneath);
+}
+
+void Win32Control::MakeOwnChild(const wchar_t* className, DWORD style) {
+  CreateOwnWindow(className, style, 0, host_.Hwnd(), L"");
+  Placed(false);
+}
+
+void Win32Control::Placed(bool beneath) {
+  SetWindowPos(Hwnd(), beneath ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  creationNumber_ = host_.Register(*this);
+}
+
+// Window handles are significant in their low 32 bits.
+std::int32_t Win32Control::Handle() const {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Hwnd()));
+}
+
+void Win32Control::SetPosition(int left, int top) { MoveTo(Hwnd(), left, top); }
+
+void Win32Control::SetSize(int width, int height) { Resize(Hwnd(), width, height); }
+
+Rect Win32Control::Bounds() const {
+  RECT rect = WindowRect(Hwnd());
+  if (Style(Hwnd()) & WS_CHILD) {
+    MapWindowPoints(HWND_DESKTOP, GetParent(Hwnd()), reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void Win32Control::SetColour(Colour colour) {
+  background_ = ToColorRef(colour);
+  backgroundBrush_ = gdi_.BrushFor(background_);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void Win32Control::SetEnabled(bool on) { EnableWindow(Hwnd(), on); }
+
+bool Win32Control::IsEnabled() const { return IsWindowEnabled(Hwnd()); }
+
+void Win32Control::SetVisible(bool on) { ShowWindow(Hwnd(), on ? SW_SHOW : SW_HIDE); }
+
+bool Win32Control::IsVisible() const { return (Style(Hwnd()) & WS_VISIBLE) != 0; }
+
+void Win32Control::SetPointer(Pointer pointer) {
+  // The system's pointers are shared and never destroyed.
+  pointer_ = pointer == Pointer::IBeam ? LoadCursorW(nullptr, IDC_IBEAM) : nullptr;
+}
+
+void Win32Control::SetFont(const TFontRec& font) {
+  font_ = gdi_.FontFor(font);
+  SetWindowFont(Hwnd(), font_);
+  textColour_ = ToColorRef(font.colour);
+}
+
+void Win32Control::SetText(const std::string& text) {
+  SetWindowTextW(Hwnd(), ToWide(text).c_str());
+}
+
+std::string Win32Control::Text() const { return FromWide(WindowText(Hwnd())); }
+
+void Win32Control::Focus() {
+  if (IsTabStop()) SetFocus(Hwnd());
+}
+
+bool Win32Control::HasFocus() const { return Hwnd() && GetFocus() == Hwnd(); }
+
+HBRUSH Win32Control::PrepareDc(HDC dc) const {
+  SetTextColor(dc, textColour_);
+  SetBkColor(dc, background_);
+  return backgroundBrush_;
+}
+
+LRESULT Win32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETCURSOR:
+      if (pointer_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(pointer_);
+        return TRUE;
+      }
+      break;
+    case WM_KEYDOWN:
+      // Tab and Shift+Tab without Ctrl or Alt move the focus; the Tab
+      // character is never typed into the control.
+      if (IsTabStop() && wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+          GetKeyState(VK_MENU) >= 0 && host_.MoveFocus(*this, GetKeyState(VK_SHIFT) < 0)) {
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (IsTabStop() && wParam == L'\t') return 0;
+      break;
+    case WM_SETFOCUS:
+      if (IsTabStop()) host_.SetCurrent(*this);
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace tk::win32

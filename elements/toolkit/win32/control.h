@@ -1,0 +1,86 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "elements/toolkit/toolkit.h"
+#include "elements/toolkit/win32/gdi_cache.h"
+#include "elements/toolkit/win32/window_object.h"
+
+namespace tk::win32 {
+
+class MainWindow;
+
+// What every window of the toolkit shares: its place, colours, font, text,
+// pointer and focus, and Tab navigation for the kinds that are tab stops.
+class Win32Control : public virtual Window, public WindowObject {
+ public:
+  std::int32_t Handle() const override;
+  int CreationNumber() const override { return creationNumber_; }
+  void SetPosition(int left, int top) override;
+  void SetSize(int width, int height) override;
+  Rect Bounds() const override;
+  void SetColour(Colour colour) override;
+  void SetEnabled(bool on) override;
+  bool IsEnabled() const override;
+  void SetVisible(bool on) override;
+  bool IsVisible() const override;
+  void SetPointer(Pointer pointer) override;
+  void SetFont(const TFontRec& font) override;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void Focus() override;
+  bool HasFocus() const override;
+
+  // The main window the control sits on; a main window's is itself.
+  MainWindow& Host() const { return host_; }
+  // Buttons, edit boxes and lists; labels, panels and the window are not.
+  virtual bool IsTabStop() const { return false; }
+
+  // A notification that the control sent to its parent in WM_COMMAND.
+  virtual void OnCommand(int) {}
+  // Readies the device context that the control draws itself with (in
+  // reply to a WM_CTLCOLOR message) and gives its background brush.
+  virtual HBRUSH PrepareDc(HDC dc) const;
+
+ protected:
+  // `host` is the main window the control belongs to; a main window passes
+  // itself.
+  Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host);
+  ~Win32Control() override;
+
+  // A control on the host window, of a standard class or of the toolkit's
+  // own, numbered by the host as it is made.
+  // A label goes `beneath` the others.
+  void MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
+                         bool beneath = false);
+  void MakeOwnChild(const wchar_t* className, DWORD style);
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  GdiCache& Gdi() const { return gdi_; }
+  COLORREF Background() const { return background_; }
+  HBRUSH BackgroundBrush() const { return backgroundBrush_; }
+  // The font last set, or null for the system's.
+  HFONT CurrentFont() const { return font_; }
+
+ private:
+  // Numbers the new control and puts it above the ones made before it, or
+  // a label beneath them all: where a label overlaps a control, the control
+  // takes the mouse and the label, clipped by it, never paints over it.
+  void Placed(bool beneath);
+
+  GdiCache& gdi_;
+  MainWindow& host_;
+  int creationNumber_ = 0;
+  COLORREF background_;
+  HBRUSH backgroundBrush_;  // owned by the cache
+  COLORREF textColour_ = RGB(0, 0, 0);
+  HFONT font_ = nullptr;  // owned by the cache
+  // Null: the class's own pointer.
+  HCURSOR pointer_ = nullptr;
+};
+
+}  // namespace tk::win32

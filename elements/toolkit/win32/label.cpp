@@ -1,0 +1,36 @@
+#include "elements/toolkit/win32/label.h"
+
+#include "elements/toolkit/win32/handles.h"
+#include "elements/toolkit/win32/main_window.h"
+#include "elements/toolkit/win32/wide_text.h"
+
+namespace tk::win32 {
+
+Label::Label(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+  MakeStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT, 0,
+                    /*beneath=*/true);
+}
+
+void Label::SetTransparent(bool on) {
+  transparent_ = on;
+  InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+Size Label::MeasureText(const std::string& text) const {
+  ScreenDc dc;
+  HGDIOBJ font = CurrentFont() ? CurrentFont() : GetStockObject(SYSTEM_FONT);
+  Selection selection(dc.Get(), font);
+  std::wstring wide = ToWide(text);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
+  return {extent.cx, extent.cy};
+}
+
+HBRUSH Label::PrepareDc(HDC dc) const {
+  HBRUSH brush = Win32Control::PrepareDc(dc);
+  if (!transparent_) return brush;
+  SetBkMode(dc, TRANSPARENT);
+  return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}
+
+}  // namespace tk::win32

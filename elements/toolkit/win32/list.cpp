@@ -1,0 +1,141 @@
+#include "elements/toolkit/win32/list.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "elements/toolkit/win32/main_window.h"
+#include "elements/toolkit/win32/wide_text.h"
+#include "elements/toolkit/win32/window_calls.h"
+
+namespace tk::win32 {
+
+namespace {
+
+// The combo box messages, typed. An index outside the list, or a failure,
+// gives nothing.
+
+int ItemCountOf(HWND combo) {
+  return std::max(0, static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)));
+}
+
+void AddItemTo(HWND combo, const std::wstring& item) {
+  SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+std::optional<std::wstring> ItemOf(HWND combo, int index) {
+  LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return std::nullopt;
+  std::wstring text(length + 1, L'\0');
+  LRESULT copied = SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  if (copied == CB_ERR) return std::nullopt;
+  text.resize(copied);
+  return text;
+}
+
+std::optional<int> SelectionOf(HWND combo) {
+  LRESULT selected = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  if (selected == CB_ERR) return std::nullopt;
+  return static_cast<int>(selected);
+}
+
+void SelectIn(HWND combo, int index) { SendMessageW(combo, CB_SETCURSEL, index, 0); }
+
+// The height of the selection field, the part of the closed list inside its
+// frame.
+std::optional<int> FieldHeightOf(HWND combo) {
+  LRESULT height = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  if (height == CB_ERR) return std::nullopt;
+  return static_cast<int>(height);
+}
+
+void SetFieldHeight(HWND combo, int height) {
+  SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+}
+
+int HeightOf(HWND window) {
+  RECT rect = WindowRect(window);
+  return rect.bottom - rect.top;
+}
+
+}  // namespace
+
+List::List(MainWindow& host, const ListOptions& options)
+    : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT |
+                (options.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
+  if (options.sorted) style |= CBS_SORT;
+  MakeStandardChild(L"COMBOBOX", style, 0);
+}
+
+void List::SetSize(int width, int height) {
+  closedHeight_ = height;
+  Win32Control::SetSize(width, height);
+  KeepClosedHeight();
+}
+
+void List::SetFont(const TFontRec& font) {
+  Win32Control::SetFont(font);
+  KeepClosedHeight();
+}
+
+void List::KeepClosedHeight() {
+  if (closedHeight_ <= 0) return;
+  std::optional<int> field = FieldHeightOf(Hwnd());
+  if (!field) return;
+  // The closed height is the field's height plus a fixed frame, but what
+  // CB_GETITEMHEIGHT reports of the field is not the same on every system
+  // (wine counts two more pixels): set it, measure, and correct once.
+  int set = *field;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int excess = HeightOf(Hwnd()) - closedHeight_;
+    if (excess == 0 || set - excess <= 0) return;
+    set -= excess;
+    SetFieldHeight(Hwnd(), set);
+  }
+}
+
+void List::SetDropDownWidth(int width) { SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0); }
+
+void List::SetTextLimit(int limit) { SendMessageW(Hwnd(), CB_LIMITTEXT, limit, 0); }
+
+void List::ClearItems() { SendMessageW(Hwnd(), CB_RESETCONTENT, 0, 0); }
+
+void List::AddItem(const std::string& item) { AddItemTo(Hwnd(), ToWide(item)); }
+
+int List::ItemCount() const { return ItemCountOf(Hwnd()); }
+
+std::string List::Item(int index) const {
+  return FromWide(ItemOf(Hwnd(), index).value_or(std::wstring()));
+}
+
+int List::Selected() const { return SelectionOf(Hwnd()).value_or(-1); }
+
+void List::Select(int index) { SelectIn(Hwnd(), index); }
+
+void List::OnCommand(int code) {
+  if (code == CBN_DROPDOWN) FitDroppedHeight();
+}
+
+LRESULT List::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The combo box swallows every system key; Alt+F4 still closes the window.
+  if (message == WM_SYSKEYDOWN && wParam == VK_F4) {
+    return DefWindowProcW(Hwnd(), message, wParam, lParam);
+  }
+  return Win32Control::HandleMessage(message, wParam, lParam);
+}
+
+void List::FitDroppedHeight() {
+  const Rect closed = Bounds();
+  const int items = std::clamp(ItemCount(), 1, 8);
+  const int total = closed.height * (items + 1) + 2;
+  Resize(Hwnd(), closed.width, total);
+  // Resizing makes the window system size the field from the font again; the
+  // opened part keeps its height when the field is brought back.
+  const int resized = Bounds().height;
+  if (resized != closed.height) {
+    Resize(Hwnd(), closed.width, total + resized - closed.height);
+    KeepClosedHeight();
+  }
+}
+
+}  // namespace tk::win32

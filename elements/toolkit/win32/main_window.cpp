@@ -1,0 +1,183 @@
+#include "elements/toolkit/win32/main_window.h"
+
+#include <algorithm>
+
+#include "elements/toolkit/tab_order.h"
+#include "elements/toolkit/win32/application_window.h"
+#include "elements/toolkit/win32/wide_text.h"
+#include "elements/toolkit/win32/window_calls.h"
+
+namespace tk::win32 {
+
+namespace {
+
+constexpr wchar_t kMainWindowClass[] = L"Oltero.Window";
+
+// The main window before its border is set: a sizeable window with a
+// caption, the system menu and both boxes.
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+}  // namespace
+
+MainWindow::MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application)
+    : Win32Control(toolkit, gdi, *this), application_(application) {
+  CreateOwnWindow(kMainWindowClass, kMainWindowStyle, 0, application_.Hwnd(), L"");
+  if (!application_.Main()) application_.Attach(this);
+}
+
+MainWindow::~MainWindow() {
+  if (application_.Main() == this) application_.Attach(nullptr);
+}
+
+void MainWindow::SetText(const std::string& text) {
+  Win32Control::SetText(text);
+  application_.SetCaption(ToWide(text));
+}
+
+void MainWindow::SetVisible(bool on) {
+  wanted_ = on;
+  if (!on) {
+    ShowWindow(Hwnd(), SW_HIDE);
+  } else if (shown_) {
+    ShowWindow(Hwnd(), SW_SHOW);
+  }
+}
+
+void MainWindow::Focus() { SetFocus(Hwnd()); }
+
+void MainWindow::Show() {
+  shown_ = true;
+  if (wanted_) ShowWindow(Hwnd(), SW_SHOWNORMAL);
+}
+
+void MainWindow::FollowApplication(bool minimised) {
+  if (minimised) {
+    if (!IsWindowVisible(Hwnd())) return;
+    hiddenWithApplication_ = true;
+    ShowWindow(Hwnd(), SW_HIDE);
+  } else if (hiddenWithApplication_) {
+    hiddenWithApplication_ = false;
+    ShowWindow(Hwnd(), SW_SHOW);
+  }
+}
+
+void MainWindow::SetIcon(const std::string& resourceName) {
+  // Icons loaded by LoadIcon are shared and never destroyed.
+  HICON icon = LoadIconW(GetModuleHandleW(nullptr), ToWide(resourceName).c_str());
+  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  SetWindowIcon(Hwnd(), icon);
+  application_.SetIcon(icon);
+}
+
+void MainWindow::SetFixedBorder() {
+  constexpr LONG_PTR kFrameBits = WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  constexpr LONG_PTR kExFrameBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+  ChangeStyle(Hwnd(), (Style(Hwnd()) & ~kFrameBits) | WS_CAPTION | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  // Windows sets WS_EX_WINDOWEDGE again on every window with a caption.
+  ChangeExStyle(Hwnd(), ExStyle(Hwnd()) & ~kExFrameBits);
+  RecomputeFrame(Hwnd());
+}
+
+void MainWindow::SetOpacity(int alpha) {
+  if (alpha < 255) {
+    ChangeExStyle(Hwnd(), ExStyle(Hwnd()) | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(Hwnd(), 0, static_cast<BYTE>(std::max(alpha, 0)), LWA_ALPHA);
+  } else {
+    ChangeExStyle(Hwnd(), ExStyle(Hwnd()) & ~WS_EX_LAYERED);
+  }
+}
+
+void MainWindow::RemoveMaximizeBox() {
+  SetWindowLongPtrW(Hwnd(), GWL_STYLE, Style(Hwnd()) & ~WS_MAXIMIZEBOX);
+  DrawMenuBar(Hwnd());
+}
+
+int MainWindow::Register(Win32Control& control) {
+  controls_.push_back(&control);
+  if (!current_ && control.IsTabStop()) current_ = &control;
+  return ++lastNumber_;
+}
+
+void MainWindow::Unregister(Win32Control& control) {
+  std::erase(controls_, &control);
+  if (current_ == &control) current_ = nullptr;
+}
+
+bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
+  if (!tabNavigation_) return false;
+  std::vector<TabStop> stops;
+  stops.reserve(controls_.size());
+  for (const Win32Control* control : controls_) {
+    HWND window = control->Hwnd();
+    stops.push_back({control->CreationNumber(),
+                     control->IsTabStop() && IsWindowVisible(window) && IsWindowEnabled(window)});
+  }
+  int next = NextTabStop(stops, from.CreationNumber(), backwards);
+  if (next >= 0) SetFocus(controls_[next]->Hwnd());
+  return true;
+}
+
+Win32Control* MainWindow::ChildOf(LPARAM lParam) const {
+  auto* control = dynamic_cast<Win32Control*>(BoundTo(reinterpret_cast<HWND>(lParam)));
+  return control && control != this && &control->Host() == this ? control : nullptr;
+}
+
+bool MainWindow::FocusCurrent() {
+  if (!current_ || !current_->Hwnd()) return false;
+  SetFocus(current_->Hwnd());
+  return true;
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      // An accepted close ends the message loop; the window stays until its
+      // element destroys it.
+      if (!onClose_ || onClose_()) PostQuitMessage(0);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        application_.Minimise();
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusCurrent()) return 0;
+      break;
+    case WM_SETFOCUS:
+      if (FocusCurrent()) return 0;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      LRESULT result = Default(message, wParam, lParam);
+      application_.Follow(Hwnd());
+      return result;
+    }
+    case WM_ERASEBKGND: {
+      RECT client = ClientRect(Hwnd());
+      FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
+      return 1;
+    }
+    case WM_COMMAND:
+      if (Win32Control* child = ChildOf(lParam)) {
+        child->OnCommand(HIWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      if (Win32Control* child = ChildOf(lParam)) {
+        if (HBRUSH brush = child->PrepareDc(reinterpret_cast<HDC>(wParam))) {
+          return reinterpret_cast<LRESULT>(brush);
+        }
+      }
+      break;
+    case WM_ENDSESSION:
+      if (wParam) toolkit_.Terminate(0);
+      return 0;
+  }
+  return Win32Control::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace tk::win32

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "elements/toolkit/win32/control.h"
+
+namespace tk::win32 {
+
+class ApplicationWindow;
+
+// The main window: an owned top-level window of the application window. It
+// numbers its controls as they are made and moves the focus among them.
+class MainWindow final : public tk::MainWindow, public Win32Control {
+ public:
+  MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application);
+  ~MainWindow() override;
+
+  void SetText(const std::string& text) override;
+  void SetVisible(bool on) override;
+  void Focus() override;
+  void SetIcon(const std::string& resourceName) override;
+  void SetFixedBorder() override;
+  void SetOpacity(int alpha) override;
+  void RemoveMaximizeBox() override;
+  void SetOnClose(std::function<bool()> handler) override { onClose_ = std::move(handler); }
+  void EnableTabNavigation() override { tabNavigation_ = true; }
+
+  // What the window's controls are made with.
+  Toolkit& OwnToolkit() const { return toolkit_; }
+  using Win32Control::Gdi;
+
+  // Shows the window as the message loop starts, unless it was hidden.
+  void Show();
+  // Hidden while the application is minimised, shown again when it returns.
+  void FollowApplication(bool minimised);
+
+  // Gives a control made on this window its creation number.
+  int Register(Win32Control& control);
+  void Unregister(Win32Control& control);
+  // The control that got the focus becomes the one that the window gives
+  // the focus to when it is activated.
+  void SetCurrent(Win32Control& control) { current_ = &control; }
+  // Tab from `from`; false while Tab navigation is off.
+  bool MoveFocus(const Win32Control& from, bool backwards);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // The window's own control that a notification or colour request came from.
+  Win32Control* ChildOf(LPARAM lParam) const;
+  bool FocusCurrent();
+
+  ApplicationWindow& application_;
+  std::vector<Win32Control*> controls_;
+  int lastNumber_ = 0;
+  Win32Control* current_ = nullptr;
+  bool tabNavigation_ = false;
+  bool wanted_ = true;
+  bool shown_ = false;
+  bool hiddenWithApplication_ = false;
+  std::function<bool()> onClose_;
+};
+
+}  // namespace tk::win32

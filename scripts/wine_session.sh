@@ -174,12 +174,13 @@ virtual_display() {
   return 1
 }
 
-# wine_server: starts the wine server of the current prefix and warms it up
-# (wine's own helper programs start with their output on /dev/null, so that
-# they keep no program's output open after it ends); wine_session_end stops
-# it. The server stays until then.
+# wine_server [SECONDS]: starts the wine server of the current prefix and
+# warms it up (wine's own helper programs start with their output on
+# /dev/null, so that they keep no program's output open after it ends);
+# wine_session_end stops it. Until then it stays, or with SECONDS it ends
+# that long after its last program, also when nothing stops it.
 wine_server() {
-  wineserver -p || return 1
+  wineserver "-p${1:-}" || return 1
   OLTERO_WINESERVER_PREFIX=$WINEPREFIX
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
@@ -206,7 +207,7 @@ _wine_isolated() {  # PROGRAM ARGS...
     OLTERO_ISOLATED_PREFIX=$(mktemp -d "$OLTERO_WINE_DIR/isolated/XXXXXXXX") || return 1
   trap 'wine_session_end; rm -rf "$OLTERO_ISOLATED_PREFIX"' EXIT
   trap 'exit 143' TERM INT
-  virtual_display && wine_fresh_prefix "$OLTERO_ISOLATED_PREFIX" base && wine_server || return 1
+  virtual_display && wine_fresh_prefix "$OLTERO_ISOLATED_PREFIX" base && wine_server 10 || return 1
   wine "$@" </dev/null || status=$?
   return "$status"
 }

@@ -89,10 +89,14 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+char16_t Cp1251ByteToUtf16(char byte) {
+  return static_cast<char16_t>(ByteToCodePoint(static_cast<unsigned char>(byte)));
+}
+
 std::u16string Cp1251ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (char c : text) out += static_cast<char16_t>(ByteToCodePoint(static_cast<unsigned char>(c)));
+  for (char c : text) out += Cp1251ByteToUtf16(c);
   return out;
 }
 

@@ -10,3 +10,5 @@ std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view text);
 std::u16string Cp1251ToUtf16(std::string_view text);
 std::string Utf16ToCp1251(std::u16string_view utf16);
+// The one UTF-16 unit of a Windows-1251 byte.
+char16_t Cp1251ByteToUtf16(char byte);

@@ -57,53 +57,6 @@ RECT PlaceOf(HWND window) {
   return rect;
 }
 
-Process::Process(const std::wstring& exe, const std::wstring& arguments) {
-  std::wstring commandLine = L"\"" + exe + L"\"";
-  if (!arguments.empty()) commandLine += L" " + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info_))
-    throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
-}
-
-Process::~Process() {
-  if (Running()) {
-    // Only a test that has already failed leaves its program running.
-    TerminateProcess(info_.hProcess, 99);
-    WaitForSingleObject(info_.hProcess, kTimeoutMs);
-  }
-  CloseHandle(info_.hThread);
-  CloseHandle(info_.hProcess);
-}
-
-bool Process::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-
-std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) const {
-  if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
-  DWORD code = 0;
-  GetExitCodeProcess(info_.hProcess, &code);
-  return code;
-}
-
-std::vector<HWND> Process::Windows(bool hiddenToo) const {
-  struct Search {
-    DWORD process;
-    bool hiddenToo;
-    std::vector<HWND> found;
-  } search{Id(), hiddenToo, {}};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s.process && (s.hiddenToo || IsWindowVisible(window))) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 HWND Process::WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs) const {
   HWND found = nullptr;
   WaitUntil(

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 namespace e2e {
 
 // Paths handed over by the wrapper script on the command line.
@@ -39,25 +41,17 @@ std::wstring ItemOf(HWND comboBox, int index);
 RECT PlaceOf(HWND window);
 
 // A started process and its top-level windows.
-class Process {
+class Process : public test_support::ChildProcess {
  public:
-  Process(const std::wstring& exe, const std::wstring& arguments);
-  ~Process();
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
+  Process(const std::wstring& exe, const std::wstring& arguments) : ChildProcess(exe, arguments) {}
 
-  DWORD Id() const { return info_.dwProcessId; }
-  bool Running() const;
   // The exit code once the process has ended within the timeout.
-  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kTimeoutMs) const;
-  // Top-level windows of this process, the hidden ones too if asked.
-  std::vector<HWND> Windows(bool hiddenToo = false) const;
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kTimeoutMs) const {
+    return ChildProcess::WaitForExit(timeoutMs);
+  }
   // The first visible top-level window of this process that matches, waited
   // for; null on timeout or when the process ends first.
   HWND WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs = kTimeoutMs) const;
-
- private:
-  PROCESS_INFORMATION info_{};
 };
 
 // Real input, as the user gives it, into the windows of one GUI thread. The

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +31,24 @@ TEST(ErrorBoxText, FillsClassModuleOffsetAndMessage) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(tk::ErrorBoxText("Exception", {c.path, c.offset}, c.message), c.text);
   }
+}
+
+TEST(HexText, UpperCaseDigitsPaddedWithZeros) {
+  struct Case {
+    std::uintmax_t value;
+    int minDigits;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 8, "00000000"},
+      {0, 1, "0"},
+      {0x1C, 8, "0000001C"},
+      {0xDEADBEEF, 8, "DEADBEEF"},
+      {0xEEDFADE, 1, "EEDFADE"},
+      {0x123456789AB, 8, "123456789AB"},
+      {UINTMAX_MAX, 8, "FFFFFFFFFFFFFFFF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tk::HexText(c.value, c.minDigits), c.text);
 }
 
 struct FaultReport : ElementFixture {
@@ -64,6 +84,54 @@ TEST_F(FaultReport, ARecoverableFaultIsReportedAndTheProgramGoesOn) {
 TEST_F(FaultReport, AFaultWithoutAddressLeavesThePlaceToTheBackend) {
   EXPECT_THROW(tk::ReportFault(toolkit, Exception("Out of memory")), tk::MemoryToolkit::Terminated);
   EXPECT_EQ(toolkit.locatedAddresses, std::vector<const void*>{nullptr});
+}
+
+// A toolkit that runs out of memory when the report asks where the fault lies.
+struct OutOfMemoryToolkit : tk::MemoryToolkit {
+  tk::CodePlace LocateCode(const void*) override { throw std::bad_alloc(); }
+};
+
+TEST(FaultReportWithoutMemory, TheBoxShowsTheFixedTextAndTheFaultTakesItsCourse) {
+  for (bool recoverable : {false, true}) {
+    SCOPED_TRACE(recoverable ? "recoverable" : "fatal");
+    OutOfMemoryToolkit toolkit;
+    bool ended = false;
+    try {
+      tk::ReportFault(toolkit, Exception("Integer overflow", nullptr, recoverable));
+    } catch (const tk::MemoryToolkit::Terminated& end) {
+      ended = true;
+      EXPECT_EQ(end.code, 1);
+    }
+    EXPECT_EQ(ended, !recoverable);
+    ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
+    EXPECT_EQ(toolkit.messageBoxes[0].text, "Out of memory");
+    EXPECT_EQ(toolkit.messageBoxes[0].style.icon, tk::MessageIcon::Error);
+    EXPECT_EQ(toolkit.messageBoxes[0].style.modality, tk::Modality::Task);
+  }
+}
+
+// A toolkit whose box raises a fault of its own while it is up, as a paint of
+// the window behind it could.
+struct FaultWhileTheBoxIsUpToolkit : tk::MemoryToolkit {
+  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, const std::string& text,
+                                   const std::optional<std::string>& caption,
+                                   const tk::MessageBoxStyle& style) override {
+    tk::MessageAnswer answer = MemoryToolkit::ShowMessageBox(owner, text, caption, style);
+    tk::ReportFault(*this, Exception("Range check error", nullptr, true));
+    return answer;
+  }
+};
+
+TEST(FaultReportWhileABoxIsUp, EndsTheProcessWithoutASecondBox) {
+  FaultWhileTheBoxIsUpToolkit toolkit;
+  try {
+    tk::ReportFault(toolkit, Exception("Division by zero", nullptr, true));
+    FAIL() << "the process goes on";
+  } catch (const tk::MemoryToolkit::Terminated& end) {
+    EXPECT_EQ(end.code, 1);
+  }
+  EXPECT_EQ(toolkit.messageBoxes.size(), 1u);
+  EXPECT_FALSE(tk::ErrorBoxUp());
 }
 
 // A press whose handler throws: what the box says, and whether the process ends.

@@ -2,28 +2,68 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "elements/exception.h"
 #include "elements/toolkit/win32/fault_handler.h"
 #include "elements/toolkit/win32/wide_text.h"
+#include "tests/win32/child_modes.h"
 #include "tests/win32/program_window.h"
+
+// Allocation that fails on request, for the report of a fault made while
+// memory has run out. It serves the whole test program.
+namespace {
+std::atomic<bool> failAllocations{false};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (!failAllocations.load()) {
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace win32_test {
 namespace {
 
-// --- What the child processes do: each is one disabled test of this program.
+// --- What the child processes do.
+
+// The exit code of a child whose library detach code or exit handlers ran
+// after a fatal fault's box.
+constexpr DWORD kDetachRan = 42;
+bool watchDetach = false;
+
+// Arms the watch on both: the detach code of a library of the test's own, and
+// an exit handler.
+void WatchDetach() {
+  watchDetach = true;
+  HMODULE library = LoadLibraryW(L"oltero_detach_watch.dll");
+  auto arm = reinterpret_cast<void (*)()>(
+      reinterpret_cast<void*>(GetProcAddress(library, "ArmDetachWatch")));
+  if (!arm) std::abort();
+  arm();
+  std::atexit([] {
+    if (watchDetach) TerminateProcess(GetCurrentProcess(), kDetachRan);
+  });
+}
 
 void CodeInTheProgram() {}
 const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInTheProgram);
 
 // A button whose press faults, on a shown window of the program's kind,
-// with the error unit's hooks installed as the program installs them.
-void PressFaultingButton(std::function<void()> fault) {
+// with the error unit's hooks installed as the program installs them. A
+// fatal fault must end the process before its detach code and exit handlers.
+int PressFaultingButton(std::function<void()> fault, bool fatal = true) {
+  if (fatal) WatchDetach();
   tk::win32::Win32Toolkit toolkit;
   tk::win32::InstallFaultHandlers(toolkit);
   std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
@@ -34,6 +74,7 @@ void PressFaultingButton(std::function<void()> fault) {
   toolkit.RunMessageLoop();
   SendMessageW(reinterpret_cast<HWND>(static_cast<std::intptr_t>(button->Handle())), BM_CLICK, 0,
                0);
+  return 0;
 }
 
 volatile bool keepRecursing = true;
@@ -44,105 +85,98 @@ __attribute__((noinline)) int Recurse(int depth) {
   return keepRecursing ? Recurse(depth + 1) + frame[0] : 0;
 }
 
-TEST(DISABLED_ChildProcess, AccessViolation) {
-  PressFaultingButton([] { *static_cast<volatile int*>(nullptr) = 1; });
+// Lets allocation work again once a box of this thread is up.
+LRESULT CALLBACK AllocateAgainOnceABoxIsUp(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) failAllocations = false;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
-TEST(DISABLED_ChildProcess, IntegerDivisionByZero) {
-  PressFaultingButton([] {
-    volatile int dividend = 12;
-    volatile int zero = 0;
-    volatile int quotient = dividend / zero;
-    (void)quotient;
-  });
-}
-TEST(DISABLED_ChildProcess, StackOverflow) {
-  PressFaultingButton([] { Recurse(0); });
-}
-TEST(DISABLED_ChildProcess, ThrownFault) {
-  PressFaultingButton([] { throw Exception("Integer overflow", kCodeInTheProgram); });
-}
-TEST(DISABLED_ChildProcess, RecoverableFault) {
-  PressFaultingButton([] { throw Exception("Division by zero", kCodeInTheProgram, true); });
-}
+
 // The program's window running its message loop until something ends it.
-TEST(DISABLED_ChildProcess, RunningWindow) {
+int RunningWindow() {
   tk::win32::Win32Toolkit toolkit;
   std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
   window->SetSize(420, 170);
   toolkit.ShowApplication();
   toolkit.RunMessageLoop();
+  return 0;
 }
+
+const struct ChildMode {
+  const wchar_t* name;
+  std::function<int()> run;
+} kChildModes[] = {
+    {L"AccessViolation",
+     [] { return PressFaultingButton([] { *static_cast<volatile int*>(nullptr) = 1; }); }},
+    {L"IntegerDivisionByZero",
+     [] {
+       return PressFaultingButton([] {
+         volatile int dividend = 12;
+         volatile int zero = 0;
+         volatile int quotient = dividend / zero;
+         (void)quotient;
+       });
+     }},
+    {L"StackOverflow", [] { return PressFaultingButton([] { Recurse(0); }); }},
+    {L"StackOverflowHoldingTheHeapLock",
+     [] {
+       return PressFaultingButton([] {
+         HeapLock(GetProcessHeap());
+         Recurse(0);
+       });
+     }},
+    {L"ThrownFault",
+     [] {
+       return PressFaultingButton([] { throw Exception("Integer overflow", kCodeInTheProgram); });
+     }},
+    {L"RecoverableFault",
+     [] {
+       return PressFaultingButton(
+           [] { throw Exception("Division by zero", kCodeInTheProgram, true); }, false);
+     }},
+    {L"OutOfMemoryInTheReport",
+     [] {
+       SetWindowsHookExW(WH_CBT, &AllocateAgainOnceABoxIsUp, nullptr, GetCurrentThreadId());
+       return PressFaultingButton([] {
+         std::string message = "Integer overflow";
+         failAllocations = true;
+         throw Exception(std::move(message), kCodeInTheProgram);
+       });
+     }},
+    {L"RunningWindow", &RunningWindow},
+};
+
+}  // namespace
+
+int RunChildMode(std::wstring_view mode) {
+  for (const ChildMode& child : kChildModes) {
+    if (mode == child.name) return child.run();
+  }
+  return 2;
+}
+
+test_support::ChildProcess StartChild(std::wstring_view mode) {
+  return test_support::ChildProcess(ThisProgram(), kChildFlag + std::wstring(mode));
+}
+
+namespace {
 
 // --- The tests that watch them.
 
-class Child {
- public:
-  explicit Child(const char* test) {
-    std::wstring program = ThisProgram();
-    std::wstring commandLine = L"\"" + program +
-                               L"\" --gtest_also_run_disabled_tests "
-                               L"--gtest_filter=DISABLED_ChildProcess." +
-                               tk::win32::ToWide(test);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                              nullptr, nullptr, &startup, &process_);
-  }
-  ~Child() {
-    if (!started_) return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-      TerminateProcess(process_.hProcess, 99);
+// The visible top-level window of the class that the child shows, or null
+// if the child ends first or shows none within the time. A message box is
+// visible once its texts are in place.
+HWND WaitForWindow(const test_support::ChildProcess& child, const wchar_t* className,
+                   DWORD timeoutMs = 60000) {
+  for (ULONGLONG end = GetTickCount64() + timeoutMs; GetTickCount64() < end && child.Running();
+       Sleep(100)) {
+    for (HWND window : child.Windows()) {
+      wchar_t name[64] = {};
+      GetClassNameW(window, name, 64);
+      if (std::wstring(name) == className) return window;
     }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
   }
-  bool Started() const { return started_; }
-
-  // The visible top-level window of the class that the child shows, or null
-  // if the child ends first or shows none within a minute.
-  HWND WaitForWindow(const wchar_t* className) const {
-    Search search{process_.dwProcessId, className};
-    for (int look = 0; look < 600 && !search.found &&
-                       WaitForSingleObject(process_.hProcess, 100) == WAIT_TIMEOUT;
-         ++look) {
-      EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search));
-    }
-    return search.found;
-  }
-
-  // The exit code, once the child ends; -1 if it has not ended in a minute.
-  long ExitCode() const {
-    if (WaitForSingleObject(process_.hProcess, 60000) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return static_cast<long>(code);
-  }
-
- private:
-  struct Search {
-    DWORD process;
-    const wchar_t* className;
-    HWND found = nullptr;
-
-    static BOOL CALLBACK Visit(HWND window, LPARAM searchPointer) {
-      auto& search = *reinterpret_cast<Search*>(searchPointer);
-      DWORD process = 0;
-      GetWindowThreadProcessId(window, &process);
-      wchar_t className[64] = {};
-      GetClassNameW(window, className, 64);
-      // A message box is visible once its texts are in place.
-      if (process != search.process || std::wstring(className) != search.className ||
-          !IsWindowVisible(window)) {
-        return TRUE;
-      }
-      search.found = window;
-      return FALSE;
-    }
-  };
-
-  bool started_ = false;
-  PROCESS_INFORMATION process_{};
-};
+  return nullptr;
+}
 
 // Whether `text` is `pattern` with every "%p" standing for an address of at
 // least eight upper-case hexadecimal digits.
@@ -172,60 +206,89 @@ BOOL CALLBACK CollectText(HWND child, LPARAM texts) {
   return TRUE;
 }
 
+// The box's message: the text of its static that is not its caption.
+std::string BoxMessage(HWND box) {
+  std::vector<std::wstring> texts;
+  EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&texts));
+  for (const std::wstring& text : texts) {
+    if (text.rfind(L"Exception ", 0) == 0 || text == L"Out of memory") {
+      return tk::win32::FromWide(text);
+    }
+  }
+  return {};
+}
+
+// Each fault in a child process: within its time the error box is up, with
+// its text, over the window of the faulting thread; closing it ends the
+// process with its exit code at once, past detach code and exit handlers.
 TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
+  const std::string inTheProgram =
+      "Exception Exception in module " + tk::win32::FromWide(ThisProgram()) + " at %p.\n";
   struct Case {
-    const char* child;
-    std::string message;  // "%p" stands for an address
-    long exitCode;
+    const wchar_t* child;
+    std::string text;  // "%p" stands for an address
+    DWORD exitCode;
     // The box of a stack overflow comes from a thread of its own, and the
     // window takes no input because its own thread waits for that one.
     bool windowDisabled = true;
+    // Kept up for longer than a box may take to come up: the process waits
+    // for the user however long they take.
+    bool keptUp = false;
   };
   const Case cases[] = {
-      {"AccessViolation",
-       "Access violation at address %p in module 'oltero_win32_tests.exe'. Write of address "
-       "00000000",
-       1},
-      {"IntegerDivisionByZero", "Division by zero", 1},
-      {"StackOverflow", "Stack overflow", 1, false},
-      {"ThrownFault", "Integer overflow", 1},
-      {"RecoverableFault", "Division by zero", 0},
+      {L"AccessViolation",
+       inTheProgram +
+           "Access violation at address %p in module 'oltero_win32_tests.exe'. Write of address "
+           "00000000",
+       1, true, true},
+      {L"IntegerDivisionByZero", inTheProgram + "Division by zero", 1},
+      {L"StackOverflow", inTheProgram + "Stack overflow", 1, false, true},
+      {L"ThrownFault", inTheProgram + "Integer overflow", 1},
+      {L"RecoverableFault", inTheProgram + "Division by zero", 0},
+      {L"OutOfMemoryInTheReport", "Out of memory", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.child);
-    Child child(c.child);
-    ASSERT_TRUE(child.Started());
-    HWND box = child.WaitForWindow(L"#32770");
-    ASSERT_NE(box, nullptr) << "the process showed no error box";
+    SCOPED_TRACE(tk::win32::FromWide(c.child));
+    test_support::ChildProcess child = StartChild(c.child);
+    HWND box = WaitForWindow(child, L"#32770", 30000);
+    ASSERT_NE(box, nullptr) << "the process showed no error box; exit code "
+                            << child.WaitForExit(0).value_or(259);
     // Task-modal, with no owner: the window stays but takes no input.
     EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
-    HWND main = child.WaitForWindow(L"Oltero.Window");
+    HWND main = WaitForWindow(child, L"Oltero.Window");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(!IsWindowEnabled(main), c.windowDisabled);
-    std::vector<std::wstring> texts;
-    EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&texts));
-    std::string shown;
-    for (const std::wstring& text : texts) {
-      if (text.rfind(L"Exception ", 0) == 0) shown = tk::win32::FromWide(text);
-    }
-    EXPECT_TRUE(MatchesWithAddresses(shown, "Exception Exception in module " +
-                                                tk::win32::FromWide(ThisProgram()) + " at %p.\n" +
-                                                c.message))
-        << shown;
+    std::string shown = BoxMessage(box);
+    EXPECT_TRUE(MatchesWithAddresses(shown, c.text)) << shown;
     EXPECT_EQ(WindowText(box), L"Error");
+    if (c.keptUp) Sleep(6000);
+    EXPECT_TRUE(child.Running());
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(child.ExitCode(), c.exitCode);
+    EXPECT_EQ(child.WaitForExit(10000), std::optional<DWORD>(c.exitCode));
   }
 }
 
+// A fault that leaves no way to make a box (the heap's lock held by the
+// faulting thread) still ends the process within a few seconds: with the
+// box, if it comes up after all, or with exit code 1 without it.
+TEST(ErrorBoxTest, AFaultThatLeavesNoWayToShowTheBoxEndsTheProcessAnyway) {
+  test_support::ChildProcess child = StartChild(L"StackOverflowHoldingTheHeapLock");
+  if (HWND box = WaitForWindow(child, L"#32770", 20000)) {
+    EXPECT_TRUE(MatchesWithAddresses(BoxMessage(box), "Exception Exception in module " +
+                                                          tk::win32::FromWide(ThisProgram()) +
+                                                          " at %p.\nStack overflow"));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  EXPECT_EQ(child.WaitForExit(10000), std::optional<DWORD>(1));
+}
+
 TEST(SessionEndTest, EndOfTheSessionEndsTheProgramWithExitCodeZero) {
-  Child child("RunningWindow");
-  ASSERT_TRUE(child.Started());
-  HWND main = child.WaitForWindow(L"Oltero.Window");
+  test_support::ChildProcess child = StartChild(L"RunningWindow");
+  HWND main = WaitForWindow(child, L"Oltero.Window");
   ASSERT_NE(main, nullptr);
   DWORD_PTR answer = 0;
   SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 10000, &answer);
-  EXPECT_EQ(child.ExitCode(), 0);
+  EXPECT_EQ(child.WaitForExit(60000), std::optional<DWORD>(0));
 }
 
 }  // namespace

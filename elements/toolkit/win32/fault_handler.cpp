@@ -1,8 +1,6 @@
 #include "elements/toolkit/win32/fault_handler.h"
 
 #include <atomic>
-#include <cinttypes>
-#include <cstdio>
 
 #include "elements/exception.h"
 #include "elements/toolkit/fault.h"
@@ -41,13 +39,7 @@ const char* FixedMessage(DWORD code) {
   return nullptr;
 }
 
-// An address as the error box writes it: upper-case hexadecimal, at least
-// eight digits.
-std::string AddressText(std::uintptr_t address) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%08" PRIXPTR, address);
-  return text;
-}
+std::string AddressText(std::uintptr_t address) { return HexText(address, 8); }
 
 std::string AccessViolationMessage(const EXCEPTION_RECORD& record) {
   auto address = reinterpret_cast<std::uintptr_t>(record.ExceptionAddress);
@@ -61,32 +53,90 @@ std::string AccessViolationMessage(const EXCEPTION_RECORD& record) {
   return message + ". " + (write ? "Write" : "Read") + " of address " + AddressText(accessed);
 }
 
-Toolkit* reportingToolkit = nullptr;
-std::atomic<bool> faultReported{false};
+// How long the box of a processor fault may take to come up. A fault can
+// leave the process in a state where no box can be made (the heap's lock
+// held by the faulting thread, say); the process then ends with exit code 1
+// instead of hanging. Once the box is up the user takes as long as they like.
+constexpr DWORD kBoxDeadlineMs = 5000;
 
-[[noreturn]] void ReportAndEnd(const EXCEPTION_RECORD& record) {
-  // A fault while the box is up ends the process without a second box.
-  if (!faultReported.exchange(true)) {
-    ReportFault(*reportingToolkit,
-                Exception(ProcessorFaultMessage(record), record.ExceptionAddress));
-  }
-  ExitProcess(1);
+// The reporting machinery, made when the handlers are installed, since a
+// fault may leave nothing to make it with: the toolkit that shows the box, a
+// thread with a stack of its own that shows it when the faulting thread
+// cannot, and the events between them.
+struct Reporter {
+  Toolkit* toolkit = nullptr;
+  DWORD uiThread = 0;    // the thread that installed the handlers
+  HANDLE faulted = nullptr;   // a fault is to be reported by the spare thread
+  HANDLE boxShown = nullptr;  // the box of the fault is up
+  HANDLE spareThread = nullptr;
+  DWORD spareThreadId = 0;
+  std::atomic<bool> reporting{false};
+  bool spareShows = false;  // the box is the spare thread's, of this record
+  EXCEPTION_RECORD record{};
+};
+Reporter reporter;
+
+[[noreturn]] void EndProcess() {
+  TerminateProcess(GetCurrentProcess(), 1);
+  ExitProcess(1);  // TerminateProcess on itself does not return
 }
 
-DWORD WINAPI ReportOnFreshStack(void* record) {
-  ReportAndEnd(*static_cast<const EXCEPTION_RECORD*>(record));
+// Tells that the box of the fault is up: the activation of a window of a
+// reporting thread while a report is under way.
+LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE && reporter.reporting.load()) SetEvent(reporter.boxShown);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// A stack that overflowed has no room for the error box: the report is made
-// on a thread of its own while the faulting thread waits.
+// Shows the box for the fault in the record and ends the process.
+[[noreturn]] void ShowReport(const EXCEPTION_RECORD& record) {
+  ShowFaultReport(
+      *reporter.toolkit,
+      [&record] {
+        return ErrorBoxText("Exception", reporter.toolkit->LocateCode(record.ExceptionAddress),
+                            ProcessorFaultMessage(record));
+      },
+      false);
+  EndProcess();
+}
+
+// Waits for the box that the other thread shows: the process ends if it is
+// not up in time, and when it is closed.
+[[noreturn]] void WatchOtherThreadsBox() {
+  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcess();
+  WaitForSingleObject(reporter.spareThread, INFINITE);
+  EndProcess();
+}
+
+// The spare thread: waits, with its box watcher in place, until it is asked
+// to report a fault, or to watch the box the faulting thread shows.
+DWORD WINAPI SpareThread(void*) {
+  SetWindowsHookExW(WH_CBT, &WatchBox, nullptr, GetCurrentThreadId());
+  WaitForSingleObject(reporter.faulted, INFINITE);
+  if (reporter.spareShows) ShowReport(reporter.record);
+  // The faulting thread shows the box itself.
+  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcess();
+  return 0;
+}
+
+// A stack that overflowed has no room for the error box, and a thread that
+// is not the window thread has no box watcher: the spare thread then shows
+// it while the faulting thread watches. Otherwise the faulting thread shows
+// it, task-modal over its windows, while the spare thread watches.
 [[noreturn]] void Report(const EXCEPTION_RECORD& record) {
-  if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-    EXCEPTION_RECORD copy = record;
-    if (HANDLE reporter = CreateThread(nullptr, 0, &ReportOnFreshStack, &copy, 0, nullptr)) {
-      WaitForSingleObject(reporter, INFINITE);
-    }
+  // A fault while a box is up, or while this one is made, ends the process
+  // without a second box.
+  if (reporter.reporting.exchange(true) || ErrorBoxUp()) EndProcess();
+  bool showHere =
+      record.ExceptionCode != EXCEPTION_STACK_OVERFLOW && GetCurrentThreadId() == reporter.uiThread;
+  if (!showHere) {
+    reporter.record = record;
+    reporter.spareShows = true;
+    SetEvent(reporter.faulted);
+    WatchOtherThreadsBox();
   }
-  ReportAndEnd(record);
+  SetEvent(reporter.faulted);
+  ShowReport(record);
 }
 
 bool InProgramImage(const void* address) {
@@ -134,14 +184,18 @@ std::string ProgramPath() {
 std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record) {
   if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION) return AccessViolationMessage(record);
   if (const char* message = FixedMessage(record.ExceptionCode)) return message;
-  char text[40];
-  std::snprintf(text, sizeof text, "External exception %lX",
-                static_cast<unsigned long>(record.ExceptionCode));
-  return text;
+  return "External exception " + HexText(record.ExceptionCode, 1);
 }
 
 void InstallFaultHandlers(Toolkit& toolkit) {
-  reportingToolkit = &toolkit;
+  reporter.toolkit = &toolkit;
+  reporter.uiThread = GetCurrentThreadId();
+  reporter.faulted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  reporter.boxShown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetWindowsHookExW(WH_CBT, &WatchBox, nullptr, reporter.uiThread);
+  // Its stack is committed now: a fault may leave no memory to grow it.
+  reporter.spareThread =
+      CreateThread(nullptr, 256 * 1024, &SpareThread, nullptr, 0, &reporter.spareThreadId);
   AddVectoredExceptionHandler(1, &ProgramFault);
   SetUnhandledExceptionFilter(&UnhandledFault);
 }

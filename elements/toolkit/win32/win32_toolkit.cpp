@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "elements/cp1251.h"
 #include "elements/toolkit/win32/application_window.h"
 #include "elements/toolkit/win32/button.h"
 #include "elements/toolkit/win32/edit_box.h"
@@ -63,6 +64,27 @@ int ShowCommandOf(ShowCommand show) {
                                       SW_MAXIMIZE,  SW_SHOWNOACTIVATE, SW_SHOW};
   return kCommands[static_cast<int>(show)];
 }
+
+// A text as a zero-terminated UTF-16 string, held in place when it is short,
+// so that a short message box (the error box's fixed text) needs no memory.
+class ZeroTerminatedWide {
+ public:
+  explicit ZeroTerminatedWide(std::string_view text) {
+    if (text.size() >= std::size(inPlace_)) {
+      long_ = ToWide(text);
+      return;
+    }
+    for (std::size_t k = 0; k < text.size(); ++k) inPlace_[k] = Cp1251ByteToUtf16(text[k]);
+    inPlace_[text.size()] = L'\0';
+  }
+  ZeroTerminatedWide(const ZeroTerminatedWide&) = delete;
+  ZeroTerminatedWide& operator=(const ZeroTerminatedWide&) = delete;
+  const wchar_t* Get() const { return long_.empty() ? inPlace_ : long_.c_str(); }
+
+ private:
+  wchar_t inPlace_[256];
+  std::wstring long_;
+};
 
 }  // namespace
 
@@ -128,10 +150,10 @@ MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::strin
                                            const std::optional<std::string>& caption,
                                            const MessageBoxStyle& style) {
   auto* ownerControl = dynamic_cast<const Win32Control*>(owner);
-  std::wstring wideCaption = caption ? ToWide(*caption) : std::wstring();
-  return AnswerOf(MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr,
-                              ToWide(text).c_str(), caption ? wideCaption.c_str() : nullptr,
-                              MessageBoxFlags(style)));
+  ZeroTerminatedWide wideText(text);
+  ZeroTerminatedWide wideCaption(caption ? *caption : std::string_view());
+  return AnswerOf(MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr, wideText.Get(),
+                              caption ? wideCaption.Get() : nullptr, MessageBoxFlags(style)));
 }
 
 void Win32Toolkit::ShellOpen(const std::string& file, ShowCommand show) {
@@ -165,6 +187,11 @@ CodePlace Win32Toolkit::LocateCode(const void* address) {
   return {ProgramPath(), reinterpret_cast<std::uintptr_t>(address) - 4096};
 }
 
-void Win32Toolkit::Terminate(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
+// Nothing more of the program runs, neither the libraries' detach code nor
+// the exit handlers: they may need what a fault has left broken.
+void Win32Toolkit::Terminate(int exitCode) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+  ExitProcess(static_cast<UINT>(exitCode));  // TerminateProcess on itself does not return
+}
 
 }  // namespace tk::win32

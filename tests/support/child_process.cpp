@@ -1,0 +1,58 @@
+#include "tests/support/child_process.h"
+
+#include <stdexcept>
+
+namespace test_support {
+
+ChildProcess::ChildProcess(const std::wstring& exe, const std::wstring& arguments) {
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &info)) {
+    throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+  }
+  process_ = UniqueHandle(info.hProcess);
+  thread_ = UniqueHandle(info.hThread);
+  id_ = info.dwProcessId;
+}
+
+ChildProcess::~ChildProcess() {
+  if (process_.Get() && Running()) {
+    TerminateProcess(process_.Get(), 99);
+    WaitForSingleObject(process_.Get(), 30000);
+  }
+}
+
+bool ChildProcess::Running() const {
+  return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) const {
+  if (WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(process_.Get(), &code);
+  return code;
+}
+
+std::vector<HWND> ChildProcess::Windows(bool hiddenToo) const {
+  struct Search {
+    DWORD process;
+    bool hiddenToo;
+    std::vector<HWND> found;
+  } search{id_, hiddenToo, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s.process && (s.hiddenToo || IsWindowVisible(window))) s.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace test_support

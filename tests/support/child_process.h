@@ -1,0 +1,55 @@
+#pragma once
+
+// A program that a test starts and watches from outside.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+// Sole owner of a kernel handle, closed with it.
+class UniqueHandle {
+ public:
+  UniqueHandle() = default;
+  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+  ~UniqueHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+// A started process. One still running when this goes (a test that has
+// failed already) is ended with exit code 99.
+class ChildProcess {
+ public:
+  // Throws std::runtime_error when the process cannot be started.
+  ChildProcess(const std::wstring& exe, const std::wstring& arguments);
+  ~ChildProcess();
+  ChildProcess(ChildProcess&&) = default;
+
+  DWORD Id() const { return id_; }
+  bool Running() const;
+  // The exit code, once the process has ended within the time.
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs) const;
+  // Its top-level windows, the hidden ones too if asked.
+  std::vector<HWND> Windows(bool hiddenToo = false) const;
+
+ private:
+  UniqueHandle process_;
+  UniqueHandle thread_;
+  DWORD id_ = 0;
+};
+
+}  // namespace test_support

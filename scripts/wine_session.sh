@@ -15,9 +15,10 @@
 # Both end with PROGRAM's exit code and print nothing of their own on stdout.
 #
 # Prefixes live in build/wine (OLTERO_WINE_DIR). Two templates are made once
-# and never run afterwards: templates/base (wineboot, the bitmap and TrueType
-# fonts of fonts-wine, among them the symbol font that draws the caption
-# buttons, and the Cyrillic "MS Sans Serif") and templates/desktop (base with
+# and never run afterwards: templates/base (wineboot less the libraries no
+# program here loads, the bitmap and TrueType fonts of fonts-wine, among
+# them the symbol font that draws the caption buttons, and the Cyrillic
+# "MS Sans Serif") and templates/desktop (base with
 # one shared wine virtual desktop, which draws caption bars and lets keys
 # reach message boxes). Every prefix that programs run in is a copy of a
 # template made of hard links, except for the registry files, which are
@@ -50,10 +51,15 @@ _wine_recipe() {
 # Without the bitmap "MS Sans Serif" wine draws the program's texts in a
 # wider substitute face, and without Marlett the caption buttons show
 # letters; the Cyrillic "MS Sans Serif" is registered as a Windows with
-# Cyrillic support has it.
+# Cyrillic support has it. The libraries that no program here loads (the
+# Visual C++ run times, Direct3D's helpers, the sound engines and the
+# browser engine, which WINEDLLOVERRIDES turns off) go: a third of the size.
 _wine_make_base() {
   wine_environment "$1"
   wineboot -i </dev/null >"$1.log" 2>&1 && wineserver -w &&
+    (cd "$1/drive_c/windows/system32" &&
+      rm -f msvcp[0-9]*.dll msvcr[0-9]*.dll d3dx*.dll d3dcompiler_*.dll xaudio2_*.dll xactengine*.dll \
+        x3daudio*.dll xapofx*.dll mshtml.dll) &&
     cp "$OLTERO_WINE_FONTS"/*.fon "$OLTERO_WINE_FONTS"/*.ttf "$1/drive_c/windows/Fonts/" &&
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
       /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >>"$1.log" 2>&1 &&
@@ -100,6 +106,8 @@ _wine_make_template() {  # NAME RECIPE, with the lock held
   _wine_is_current "$dir" "$2" && return 0
   if [ "$1" = desktop ]; then
     _wine_make_template base "$2" || return 1
+  else
+    _wine_remove_copies
   fi
   echo "Making the wine prefix template $dir (once)" >&2
   mkdir -p "$OLTERO_WINE_DIR/templates"
@@ -110,6 +118,16 @@ _wine_make_template() {  # NAME RECIPE, with the lock held
     return 1
   fi
   echo "$2" >"$dir.new/.oltero-recipe" && mv "$dir.new" "$dir" && rm -f "$dir.new.log"
+}
+
+# Every prefix but the templates: they are all made from the base template,
+# and would keep the files of an old one on disk.
+_wine_remove_copies() {
+  local dir
+  for dir in "$OLTERO_WINE_DIR"/* "$OLTERO_WINE_DIR"/templates/*; do
+    [ "$dir" = "$OLTERO_WINE_DIR/templates" ] || [ "$dir" = "$OLTERO_WINE_DIR/templates/base" ] ||
+      _wine_remove "$dir"
+  done
 }
 
 # wine_template NAME: prints the path of the template NAME (base or
@@ -123,11 +141,15 @@ wine_template() {
 
 # --- Prefixes that programs run in
 
-_wine_replace() {  # TEMPLATE DIR: DIR becomes a fresh copy of TEMPLATE
-  if [ -e "$2/system.reg" ]; then
-    WINEPREFIX=$2 wineserver -k 2>/dev/null
+_wine_remove() {  # DIR: the prefix DIR goes, its server first
+  if [ -e "$1/system.reg" ]; then
+    WINEPREFIX=$1 wineserver -k 2>/dev/null
   fi
-  rm -rf "$2" && mkdir -p "$(dirname "$2")" && _wine_copy "$1" "$2"
+  rm -rf "$1"
+}
+
+_wine_replace() {  # TEMPLATE DIR: DIR becomes a fresh copy of TEMPLATE
+  _wine_remove "$2" && mkdir -p "$(dirname "$2")" && _wine_copy "$1" "$2"
 }
 
 _wine_refresh() {  # TEMPLATE DIR, with the lock held
@@ -145,11 +167,11 @@ wine_prefix() {
   wine_environment "$dir"
 }
 
-# wine_fresh_prefix DIR TEMPLATE: uses DIR (an absolute path), made afresh
-# as a copy of the template TEMPLATE.
+# wine_fresh_prefix NAME TEMPLATE: uses build/wine/NAME, made afresh as a
+# copy of the template TEMPLATE.
 wine_fresh_prefix() {
-  local template
-  template=$(wine_template "$2") && _wine_replace "$template" "$1" && wine_environment "$1"
+  local template dir=$OLTERO_WINE_DIR/$1
+  template=$(wine_template "$2") && _wine_replace "$template" "$dir" && wine_environment "$dir"
 }
 
 # --- Display and server
@@ -207,7 +229,7 @@ _wine_isolated() {  # PROGRAM ARGS...
     OLTERO_ISOLATED_PREFIX=$(mktemp -d "$OLTERO_WINE_DIR/isolated/XXXXXXXX") || return 1
   trap 'wine_session_end; rm -rf "$OLTERO_ISOLATED_PREFIX"' EXIT
   trap 'exit 143' TERM INT
-  virtual_display && wine_fresh_prefix "$OLTERO_ISOLATED_PREFIX" base && wine_server 10 || return 1
+  virtual_display && wine_fresh_prefix "isolated/${OLTERO_ISOLATED_PREFIX##*/}" base && wine_server 10 || return 1
   wine "$@" </dev/null || status=$?
   return "$status"
 }

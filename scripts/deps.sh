@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # native build and tests
   cmake make g++ libgtest-dev googletest libbenchmark-dev
+  # the fuzz targets: clang and its libFuzzer and sanitizer run times
+  clang libclang-rt-14-dev
   # the Windows build
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: natively with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset native), then the Windows build under
-# wine on a virtual display (preset windows). Exits non-zero if anything
-# fails; both test runs are made even if the first fails.
+# wine on a virtual display (preset windows), then a short run of every fuzz
+# target (scripts/fuzz.sh). Exits non-zero if anything fails; every stage
+# runs even if one before it fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
@@ -44,6 +45,10 @@ echo "(native: $((SECONDS - started)) s)"
 started=$SECONDS
 windows || failed+=(windows)
 echo "(windows: $((SECONDS - started)) s)"
+started=$SECONDS
+stage "Fuzz smoke: every fuzz target for a few seconds (build/fuzz)"
+bash scripts/fuzz.sh 5 || failed+=(fuzz)
+echo "(fuzz: $((SECONDS - started)) s)"
 
 echo
 if [ ${#failed[@]} -ne 0 ]; then

@@ -10,37 +10,12 @@
 #include <vector>
 
 #include "conversion/radix.h"
+#include "tests/reference/radix_reference.h"
 
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// The steps of RadixToInt followed literally (the weight of each
-// position computed afresh by r multiplications); the reference for the
-// production routine, which sums runs of one base by Horner's rule.
-std::int32_t ReferenceRadixToInt(std::string text, std::uint8_t givenBase) {
-  if (text.size() > 255) text.resize(255);
-  std::uint32_t base = givenBase < 2 ? 2 : givenBase > 36 ? 36 : givenBase;
-  const std::size_t n = text.size();
-  std::uint32_t sum = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    std::size_t r = n - 1 - k;
-    std::uint32_t weight = 1;
-    for (std::size_t j = 0; j < r; ++j) weight *= base;
-    unsigned char c = static_cast<unsigned char>(text[k]);
-    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-    std::uint32_t d = 0;
-    if (c >= 'A' && c <= 'Z') {
-      d = c - 55u;
-    } else {
-      d = static_cast<std::uint32_t>(ParseDecimal(std::string(1, static_cast<char>(c))));
-    }
-    if (d > base - 1) base = d + 1;
-    sum += d * weight;
-  }
-  return static_cast<std::int32_t>(sum);
-}
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -84,7 +59,7 @@ TEST(RadixToInt, EdgeTable) {
     for (int base : row.bases) {
       SCOPED_TRACE(std::string("text \"") + row.text + "\" base " + std::to_string(base));
       EXPECT_EQ(RadixToInt(row.text, static_cast<std::uint8_t>(base)), row.result);
-      EXPECT_EQ(ReferenceRadixToInt(row.text, static_cast<std::uint8_t>(base)), row.result);
+      EXPECT_EQ(reference::RadixToInt(row.text, static_cast<std::uint8_t>(base)), row.result);
     }
   }
 }
@@ -260,7 +235,7 @@ TEST(RadixToInt, AgreesWithTheLiteralStepsOnArbitraryTexts) {
       }
     }
     auto base = static_cast<std::uint8_t>(byte(gen));
-    ASSERT_EQ(RadixToInt(text, base), ReferenceRadixToInt(text, base))
+    ASSERT_EQ(RadixToInt(text, base), reference::RadixToInt(text, base))
         << "case " << k << " base " << int(base);
   }
 }
@@ -287,7 +262,7 @@ TEST(RadixToInt, HighBytesAreNeverDigits) {
   EXPECT_EQ(RadixToInt("1\xE0", 16), 16);       // "1а"
   EXPECT_EQ(RadixToInt("\xFF\xFF\xFF", 36), 0); // я
   EXPECT_EQ(RadixToInt("\x80" "9", 2), 9);      // no raise before the 9
-  EXPECT_EQ(ReferenceRadixToInt("\xC0", 16), 0);
+  EXPECT_EQ(reference::RadixToInt("\xC0", 16), 0);
 }
 
 TEST(RadixToInt, Only255CharactersCount) {
@@ -308,8 +283,8 @@ TEST(RadixToInt, Only255CharactersCount) {
   // A text whose digits raise the base, 255 characters long.
   std::string rising;
   for (int k = 0; k < 255; ++k) rising += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[k % 36];
-  EXPECT_EQ(RadixToInt(rising, 2), ReferenceRadixToInt(rising, 2));
-  EXPECT_EQ(RadixToInt(rising + "ZZZ", 2), ReferenceRadixToInt(rising, 2));
+  EXPECT_EQ(RadixToInt(rising, 2), reference::RadixToInt(rising, 2));
+  EXPECT_EQ(RadixToInt(rising + "ZZZ", 2), reference::RadixToInt(rising, 2));
 }
 
 struct ParseDecimalRow {

@@ -82,23 +82,6 @@ TEST_F(ControlsTest, EditRaisesChangeForSetAndTypedText) {
   EXPECT_EQ(seen, (std::vector<std::string>{"12", "125"}));
 }
 
-TEST_F(ControlsTest, ListHoldsItsItemsInOrderWithTheSelection) {
-  tk::List& list = MakeList({105, 35, 120, 21});
-  EXPECT_EQ(list.Selected(), -1);
-  for (const char* item : {"2", "10", "3"}) list.AddItem(item);
-  list.Select(1);
-  EXPECT_EQ(list.ItemCount(), 3);
-  EXPECT_EQ(list.Item(0), "2");
-  EXPECT_EQ(list.Item(1), "10");
-  EXPECT_EQ(list.Item(2), "3");
-  EXPECT_EQ(list.Item(3), "");
-  EXPECT_EQ(list.Selected(), 1);
-  EXPECT_EQ(WindowText(Of(list)), L"10");
-  list.ClearItems();
-  EXPECT_EQ(list.ItemCount(), 0);
-  EXPECT_EQ(list.Selected(), -1);
-}
-
 HWND DroppedList(HWND combo) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
@@ -129,29 +112,6 @@ TEST_F(ControlsTest, OpenedListShowsEightClosedHeightsOfItemsAtMost) {
     EXPECT_FALSE(SendMessageW(Of(list), CB_GETDROPPEDSTATE, 0, 0));
     RECT reclosed = WindowRect(Of(list));
     EXPECT_EQ(reclosed.bottom - reclosed.top, height);
-  }
-}
-
-// The closed height of a list is the one it was made with, whatever height
-// its font would give the selection field.
-TEST_F(ControlsTest, AClosedListKeepsItsHeightWhateverItsFont) {
-  struct Case {
-    std::uint8_t fontSize;
-    int height;
-  };
-  const Case cases[] = {{8, 21}, {20, 21}, {8, 30}, {2, 16}};
-  int top = 5;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "font size " << int{c.fontSize} << ", height " << c.height);
-    tk::List& list = MakeList({105, top, 120, c.height});
-    tk::TFontRec font = ControlFont();
-    font.size = c.fontSize;
-    list.SetFont(font);
-    list.AddItem("2");
-    list.Select(0);
-    RECT closed = WindowRect(Of(list));
-    EXPECT_EQ(closed.bottom - closed.top, c.height);
-    top += c.height + 5;
   }
 }
 

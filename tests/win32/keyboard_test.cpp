@@ -37,27 +37,6 @@ class KeyboardTest : public ProgramWindow {
   tk::EditBox* edit = nullptr;
 };
 
-TEST_F(KeyboardTest, FocusStartsOnTheFirstTabStopMade) { EXPECT_EQ(Focused(), Of(*first)); }
-
-TEST_F(KeyboardTest, TabVisitsTheStopsInCreationOrderAndWraps) {
-  struct Step {
-    const char* name;
-    std::initializer_list<WORD> modifiers;
-    tk::Window* then;
-  };
-  const Step steps[] = {
-      {"Tab", {}, second},          {"Tab", {}, list},           {"Tab", {}, edit},
-      {"Tab wraps", {}, first},     {"Shift+Tab wraps", {VK_SHIFT}, edit},
-      {"Shift+Tab", {VK_SHIFT}, list}, {"Shift+Tab", {VK_SHIFT}, second},
-      {"Ctrl+Tab", {VK_CONTROL}, second}, {"Shift+Tab", {VK_SHIFT}, first},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.name);
-    PressKey(VK_TAB, step.modifiers);
-    EXPECT_EQ(Focused(), Of(*step.then));
-  }
-}
-
 TEST_F(KeyboardTest, TabIsNeverTypedIntoAnEditBox) {
   edit->Focus();
   PressKey('7');

@@ -13,7 +13,6 @@ TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
   panel.BevelInner = 2;  // raised
   panel.BevelWidth = 1;
   panel.BorderWidth = 1;
-  panel.BorderStyle = 0;
   panel.Init();
   boundary_ = std::make_unique<THIEditMulti>(container, *this);
 }

@@ -221,12 +221,8 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
 
   // 28 and 26: building a child scheme places its panel on the main window.
   horizontalSeparator_->DeferredCreation = false;
-  horizontalSeparator_->OuterEvents = 0;
-  horizontalSeparator_->OuterPoints = 0;
   horizontalSeparator_->SetChildScheme<TClassChildPanel_D95890>();
   verticalSeparator_->DeferredCreation = false;
-  verticalSeparator_->OuterEvents = 0;
-  verticalSeparator_->OuterPoints = 0;
   verticalSeparator_->SetChildScheme<TClassChildPanel_D9E2E0>();
 
   // 19 has no settings. 18:

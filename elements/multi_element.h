@@ -30,8 +30,6 @@ class THIMultiElement {
   // On: the child scheme is built when it is first asked for; off: as soon
   // as its maker is handed over.
   bool DeferredCreation = true;
-  int OuterEvents = 0;
-  int OuterPoints = 0;
 
   void SetChildMaker(ChildMaker maker);
   // The maker of a scheme class constructed with (ctx, parent, container).

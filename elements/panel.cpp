@@ -15,5 +15,4 @@ void THIPanel::MakeControl() { panel_ = &Keep(ctx_.toolkit.CreatePanel(HostWindo
 void THIPanel::Init() {
   ApplyCommonSettings();
   panel_->SetLook({BevelOf(BevelOuter), BevelOf(BevelInner), BevelWidth, BorderWidth});
-  panel_->SetText(Caption);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "elements/win.h"
 
 // A panel that paints its own bevels. Its platform control is made by Init.
@@ -13,8 +11,6 @@ class THIPanel : public THIWin {
   int BevelInner = 0;
   int BevelWidth = 0;
   int BorderWidth = 0;
-  int BorderStyle = 0;  // 0: no window border and no sunken edge
-  std::string Caption;
 
   void Init() override;
 

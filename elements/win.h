@@ -27,7 +27,6 @@ class THIWin {
   int Top = 0;
   int Width = 0;   // 0 leaves the control's width as it is
   int Height = 0;  // 0 leaves the control's height as it is
-  int Align = 0;   // 0: none; the control keeps its place
   tk::Colour Color = 0;  // copied from the parent at construction
   bool Ctl3D = false;
   bool Visible = true;
@@ -35,7 +34,6 @@ class THIWin {
   int Cursor = 0;
   tk::TFontRec Font;
   bool ParentFont = false;
-  int TabOrder = 0;  // the tab order is the creation order whatever it says
 
   // Makes the control if the kind has not made it yet and applies the
   // settings to it.

@@ -50,9 +50,9 @@ TEST_F(ControlKindElements, ConstructionCopiesTheParentColour) {
   form.Color = tk::SystemColour(tk::kColorBtnFace);
   THILabel label(ctx, &form);
   EXPECT_EQ(label.Color, tk::SystemColour(tk::kColorBtnFace));
-  EXPECT_TRUE(label.Visible);
-  EXPECT_TRUE(label.Enabled);
-  EXPECT_FALSE(label.Ctl3D);
+  form.Color = 0x123456;
+  THIButton button(ctx, &form);
+  EXPECT_EQ(button.Color, 0x123456);
 }
 
 TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {

@@ -125,6 +125,27 @@ TEST_F(PanelElement, InitMakesThePanelAndAppliesItsLook) {
   EXPECT_FALSE(control.IsTabStop());
 }
 
+TEST_F(PanelElement, BevelCodeOneIsLoweredAndEveryOtherButZeroRaised) {
+  struct Case {
+    int code;
+    tk::Bevel bevel;
+  };
+  const Case cases[] = {{0, tk::Bevel::None},
+                        {1, tk::Bevel::Lowered},
+                        {2, tk::Bevel::Raised},
+                        {7, tk::Bevel::Raised},
+                        {-1, tk::Bevel::Raised}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    THIPanel panel(ctx, &form);
+    panel.BevelOuter = c.code;
+    panel.BevelInner = c.code;
+    panel.Init();
+    EXPECT_EQ(Of(panel).look.outer, c.bevel);
+    EXPECT_EQ(Of(panel).look.inner, c.bevel);
+  }
+}
+
 // A child scheme as the separators build it: a panel, then the boundary.
 struct PanelScheme : TChildScheme {
   PanelScheme(ElementContext& ctx, THIWin* parent, THIMultiElement& container)

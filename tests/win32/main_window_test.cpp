@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, ApplicationWindowCarriesCaptionAndIconAndFollowsTheWindow
   EXPECT_TRUE(IsWindowVisible(application));
   EXPECT_EQ(WindowText(application), L"Ольтеро");
   EXPECT_EQ(WindowText(Main()), L"Ольтеро");
-  HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"ICON0");
+  HICON icon = LoadIconA(GetModuleHandleA(nullptr), resource::kIcon);
   ASSERT_NE(icon, nullptr);
   for (HWND carrier : {Main(), application}) {
     EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(carrier, WM_GETICON, ICON_BIG, 0)), icon);

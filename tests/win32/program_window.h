@@ -14,6 +14,7 @@
 #include "elements/toolkit/toolkit.h"
 #include "elements/toolkit/win32/win32_toolkit.h"
 #include "elements/toolkit/win32/window_calls.h"
+#include "resources/resource_names.h"
 
 namespace win32_test {
 
@@ -117,7 +118,7 @@ class ProgramWindow : public ::testing::Test {
     window = toolkit.CreateMainWindow();
     window->SetText(Utf8ToCp1251("Ольтеро"));
     window->SetFixedBorder();
-    window->SetIcon("ICON0");
+    window->SetIcon(resource::kIcon);
     window->SetPosition(20, 105);
     window->SetColour(tk::SystemColour(tk::kColorBtnFace));
     window->SetFont(ControlFont());

@@ -6,6 +6,8 @@
 
 #include "elements/toolkit/win32/wide_text.h"
 #include "elements/toolkit/win32/win32_toolkit.h"
+#include "resources/resource_names.h"
+#include "tests/resources/resource_source.h"
 #include "tests/win32/program_window.h"
 
 namespace win32_test {
@@ -17,14 +19,17 @@ TEST(TextResourceTest, GivesTheTextOfType100WithoutItsZero) {
   for (int base = 2; base <= 36; ++base) {
     bases += (base > 2 ? "\r\n" : "") + std::to_string(base);
   }
-  EXPECT_EQ(toolkit.TextResource("Str1"), bases);
-  EXPECT_EQ(toolkit.TextResource("str6"), bases);
-  std::optional<std::string> about = toolkit.TextResource("Str4");
-  ASSERT_TRUE(about);
-  EXPECT_EQ(about->rfind(Utf8ToCp1251("Программа: Ольтеро\r\n"), 0), 0u);
-  EXPECT_EQ(about->find('\0'), std::string::npos);
+  for (const char* name : resource::kBaseLists) {
+    EXPECT_EQ(toolkit.TextResource(name), bases) << name;
+  }
+  EXPECT_EQ(toolkit.TextResource("str6"), bases);  // names are not case-sensitive
+  std::optional<std::string> about = toolkit.TextResource(resource::kAboutText);
+  std::string encoded = TextResource(resource::kAboutText);
+  ASSERT_FALSE(encoded.empty());
+  encoded.pop_back();  // its terminating zero
+  EXPECT_EQ(about, encoded);
   EXPECT_EQ(toolkit.TextResource("Str7"), std::nullopt);
-  EXPECT_EQ(toolkit.TextResource("ICON0"), std::nullopt);
+  EXPECT_EQ(toolkit.TextResource(resource::kIcon), std::nullopt);
 }
 
 TEST(FileExistsTest, OnlyAnExistingFileCounts) {

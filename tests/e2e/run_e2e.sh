@@ -4,10 +4,12 @@
 #
 #   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--update-docs DOCS_DIR] [GTEST_ARGS...]
 #
-# The program runs in build/wine/e2e, made afresh as a cheap copy of the
-# desktop template of scripts/wine_session.sh. WORK_DIR receives the
-# stand-in browser and its log, and the screenshots (artifacts/*.png). With --update-docs the window's screenshot
-# is copied to DOCS_DIR/window.png after a successful run.
+# The program runs in build/wine/e2e-NAME, NAME being that of WORK_DIR, made
+# afresh as a cheap copy of the desktop template of scripts/wine_session.sh.
+# WORK_DIR receives the stand-in browser and its log, and the screenshots
+# (artifacts/*.png). With --update-docs the window's screenshot is copied to
+# DOCS_DIR/window.png after a successful run. GoogleTest's GTEST_TOTAL_SHARDS
+# and GTEST_SHARD_INDEX, if set, choose a part of the tests.
 # The exit code is the test program's.
 set -u
 
@@ -40,7 +42,7 @@ trap 'exit 130' INT TERM
 rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 virtual_display || exit 1
-wine_fresh_prefix e2e desktop || exit 1
+wine_fresh_prefix "e2e-${work_dir##*/}" desktop || exit 1
 wine_server || { echo "could not start the wine server" >&2; exit 1; }
 
 # The shell's "open" of a web address reaches this stand-in instead of a browser.

@@ -1,5 +1,6 @@
-// RadixToInt and IntToRadix beside std::from_chars / std::to_chars on the
-// same values, so that one run gives the ratio.
+// RadixToInt and IntToRadix, each beside its standard counterpart on the
+// same inputs: BM_RadixToInt_X beside BM_FromChars_X, BM_IntToRadix/b beside
+// BM_ToChars/b. bench/radix_ratios.py prints the ratios of a run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-// A short text: the decimal digits of 1000 random values.
+// The texts of 1000 random values from 0 to 2147483647 in a base: up to 31
+// characters in base 2, 10 in base 10, 8 in base 16.
 const std::vector<std::string>& ShortTexts(int base) {
   static std::vector<std::string> texts[37];
   std::vector<std::string>& t = texts[base];
@@ -34,7 +36,7 @@ void BM_RadixToInt_Short(benchmark::State& state) {
     if (++k == texts.size()) k = 0;
   }
 }
-BENCHMARK(BM_RadixToInt_Short)->Arg(10)->Arg(16);
+BENCHMARK(BM_RadixToInt_Short)->Arg(2)->Arg(10)->Arg(16);
 
 void BM_FromChars_Short(benchmark::State& state) {
   const int base = static_cast<int>(state.range(0));
@@ -48,52 +50,55 @@ void BM_FromChars_Short(benchmark::State& state) {
     if (++k == texts.size()) k = 0;
   }
 }
-BENCHMARK(BM_FromChars_Short)->Arg(10)->Arg(16);
+BENCHMARK(BM_FromChars_Short)->Arg(2)->Arg(10)->Arg(16);
 
-// A 255-character text of valid digits: from_chars reports it out of range
-// after about 10 digits, so the pair is shown for what it is; the second
-// reference is a wrapping multiply-add loop over all 255 characters, the
-// least work any routine that reads every position can do.
-const std::string kLong255 = [] {
+// 255 random decimal digits. from_chars reads every digit of a text that
+// is all digits, also past the point where the value no longer fits, so it
+// too scans to the end.
+const std::string kDecimal255 = [] {
   std::string s;
   std::mt19937 gen(255);
   for (int k = 0; k < 255; ++k) s += static_cast<char>('0' + gen() % 10);
   return s;
 }();
 
-void BM_RadixToInt_255(benchmark::State& state) {
+void BM_RadixToInt_Decimal255(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RadixToInt(kLong255, 10));
+    benchmark::DoNotOptimize(RadixToInt(kDecimal255, 10));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
 }
-BENCHMARK(BM_RadixToInt_255);
+BENCHMARK(BM_RadixToInt_Decimal255);
 
-void BM_FromChars_255(benchmark::State& state) {
+void BM_FromChars_Decimal255(benchmark::State& state) {
   for (auto _ : state) {
     std::uint32_t value = 0;
-    auto res = std::from_chars(kLong255.data(), kLong255.data() + kLong255.size(), value, 10);
+    auto res = std::from_chars(kDecimal255.data(), kDecimal255.data() + kDecimal255.size(), value, 10);
     benchmark::DoNotOptimize(value);
     benchmark::DoNotOptimize(res.ptr);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
 }
-BENCHMARK(BM_FromChars_255);
+BENCHMARK(BM_FromChars_Decimal255);
 
-void BM_WrappingMulAdd_255(benchmark::State& state) {
+// The least work a routine that reads every position can do: a wrapping
+// multiply-add over the 255 digits, for scale.
+void BM_WrappingMulAdd_Decimal255(benchmark::State& state) {
   for (auto _ : state) {
     std::uint32_t value = 0;
-    const std::string& s = kLong255;
+    const std::string& s = kDecimal255;
     benchmark::DoNotOptimize(s.data());
     for (char c : s) value = value * 10u + static_cast<std::uint32_t>(c - '0');
     benchmark::DoNotOptimize(value);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 255);
 }
-BENCHMARK(BM_WrappingMulAdd_255);
+BENCHMARK(BM_WrappingMulAdd_Decimal255);
 
-// A text whose digits raise the base: "0123...XYZ" from base 2, so the base
-// goes up 34 times; 36 characters and the same repeated to 255.
+// A text whose digits raise the base: "0123...XYZ" read from base 2, so the
+// base goes up 34 times in the first 36 characters; 36 characters, and the
+// same repeated to 255. from_chars has no raising: base 36 over the same
+// text is its nearest counterpart.
 const std::string kRising36 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string kRising255 = [] {
   std::string s;
@@ -110,8 +115,6 @@ void BM_RadixToInt_Rising(benchmark::State& state) {
 BENCHMARK(BM_RadixToInt_Rising)->Arg(36)->Arg(255);
 
 void BM_FromChars_Rising(benchmark::State& state) {
-  // from_chars has no raising; base 36 over the same text is the nearest
-  // standard counterpart (it stops at the 32-bit overflow).
   const std::string& text = state.range(0) == 36 ? kRising36 : kRising255;
   for (auto _ : state) {
     std::uint32_t value = 0;
@@ -122,6 +125,7 @@ void BM_FromChars_Rising(benchmark::State& state) {
 }
 BENCHMARK(BM_FromChars_Rising)->Arg(36)->Arg(255);
 
+// 1000 random values from 0 to 2147483647.
 const std::vector<std::int32_t>& Values() {
   static const std::vector<std::int32_t> values = [] {
     std::vector<std::int32_t> v;
@@ -143,7 +147,7 @@ void BM_IntToRadix(benchmark::State& state) {
     if (++k == values.size()) k = 0;
   }
 }
-BENCHMARK(BM_IntToRadix)->Arg(2)->Arg(10)->Arg(36);
+BENCHMARK(BM_IntToRadix)->DenseRange(2, 36);
 
 // to_chars into a buffer and then a std::string, as IntToRadix returns one.
 void BM_ToChars(benchmark::State& state) {
@@ -158,6 +162,6 @@ void BM_ToChars(benchmark::State& state) {
     if (++k == values.size()) k = 0;
   }
 }
-BENCHMARK(BM_ToChars)->Arg(2)->Arg(10)->Arg(36);
+BENCHMARK(BM_ToChars)->DenseRange(2, 36);
 
 }  // namespace

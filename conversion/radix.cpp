@@ -1,10 +1,28 @@
 #include "conversion/radix.h"
 
 #include <algorithm>
+#include <bit>
 
-// The radix routines. All arithmetic is done in std::uint32_t, so
-// every sum and product wraps modulo 2^32 without undefined behaviour; the
-// result is read back as signed only at the end.
+// Beside the plain portable code: faster paths of whole-word arithmetic, of
+// SSE2 (every x86-64 processor) and of division by multiplication where the
+// compiler has 128-bit integers. A build with OLTERO_PORTABLE_RADIX leaves
+// them all out.
+#if !defined(OLTERO_PORTABLE_RADIX)
+#define OLTERO_RADIX_WORDS 1
+#if defined(__SSE2__)
+#define OLTERO_RADIX_SSE2 1
+#include <emmintrin.h>
+#endif
+#if defined(__SIZEOF_INT128__)
+#define OLTERO_RADIX_INT128 1
+#endif
+#endif
+
+// The radix routines. All arithmetic is done in std::uint32_t, so every sum
+// and product wraps modulo 2^32 without undefined behaviour; the result is
+// read back as signed only at the end. Reduction modulo 2^32 commutes with
+// sums and products, so any grouping of the same sum of products gives the
+// same 32 bits: the fast paths below regroup freely.
 
 namespace {
 
@@ -27,98 +45,465 @@ constexpr struct DigitTable {
   }
 } kDigits;
 
-std::uint32_t DigitValue(char c) { return kDigits.value[static_cast<unsigned char>(c)]; }
+std::uint32_t DigitValue(unsigned char c) { return kDigits.value[c]; }
 
-// base^exponent modulo 2^32.
-std::uint32_t Power(std::uint32_t base, std::size_t exponent) {
-  std::uint32_t result = 1;
-  while (exponent != 0) {
-    if (exponent & 1u) result *= base;
-    base *= base;
-    exponent >>= 1;
+// base^exponent modulo 2^32 for every base up to 36 and exponent up to 255,
+// one row per exponent. Made on the first call, never changed after.
+class Powers {
+ public:
+  static constexpr std::size_t kRow = 37;
+
+  Powers() {
+    for (std::uint32_t b = 0; b < kRow; ++b) {
+      std::uint32_t p = 1;
+      for (auto& row : table_) {
+        row[b] = p;
+        p *= b;
+      }
+    }
   }
-  return result;
+
+  std::uint32_t Of(std::uint32_t base, std::size_t exponent) const { return table_[exponent][base]; }
+  // The row of an exponent; the row of exponent - 1 lies kRow entries before.
+  const std::uint32_t* Row(std::size_t exponent) const { return table_[exponent]; }
+
+ private:
+  std::uint32_t table_[256][kRow];
+};
+
+const Powers& PowerTable() {
+  static const Powers table;
+  return table;
 }
 
-template <std::uint32_t kBase>
-char* WriteDigitsFixed(std::uint32_t magnitude, char* end) {
-  do {
-    std::uint32_t digit = magnitude % kBase;
-    magnitude /= kBase;
-    *--end = static_cast<char>(digit < 10 ? '0' + digit : 55 + digit);
-  } while (magnitude != 0);
-  return end;
-}
-
-char* WriteDigits(std::uint32_t magnitude, std::uint32_t base, char* end) {
-  // The common bases get a constant divisor, which the compiler turns into a
-  // multiplication or a shift.
-  switch (base) {
-    case 2:
-      return WriteDigitsFixed<2>(magnitude, end);
-    case 8:
-      return WriteDigitsFixed<8>(magnitude, end);
-    case 10:
-      return WriteDigitsFixed<10>(magnitude, end);
-    case 16:
-      return WriteDigitsFixed<16>(magnitude, end);
-    default:
-      break;
+// RadixToInt gives each position the weight current_base^r, with the base
+// current on arrival at the position and r positions to its right; a digit
+// that does not fit raises the base for the positions after it. Between two
+// raises the base is constant, so the positions of such a run are summed by
+// Horner's rule (run = run * base + digit) and the run's value is scaled
+// once, when the run ends, by the weight of its last position. This is
+// exactly the position-by-position sum, modulo 2^32, in linear time.
+//
+// Held in a value of its own, which the loops below copy into locals, so that
+// the compiler keeps it in registers: stored through a reference, each sum
+// could be an entry of the table of powers as far as the compiler knows.
+struct Reading {
+  Reading(std::uint32_t givenBase, std::size_t length) : powers(&PowerTable()), n(length) {
+    SetBase(givenBase);
   }
-  do {
-    std::uint32_t digit = magnitude % base;
-    magnitude /= base;
-    *--end = static_cast<char>(digit < 10 ? '0' + digit : 55 + digit);
-  } while (magnitude != 0);
-  return end;
-}
 
-}  // namespace
+  void SetBase(std::uint32_t b) {
+    base = b;
+    base4 = b * b * b * b;
+  }
 
-std::int32_t RadixToInt(std::string_view text, std::uint8_t base) {
-  // The parameter holds 255 characters; anything beyond has no effect.
-  if (text.size() > kMaxDigitText) text = text.substr(0, kMaxDigitText);
-  const std::size_t n = text.size();
+  // One position k by Horner's rule; a raise ends the run.
+  void Step(std::uint32_t d, std::size_t k) {
+    run = run * base + d;
+    if (d >= base) {
+      sum += run * powers->Of(base, n - 1 - k);
+      run = 0;
+      SetBase(d + 1);
+    }
+  }
 
-  // Each position has the weight current_base^r, with the base current on
-  // arrival at that position; a digit that does not fit raises the base for
-  // the positions after it. Between two raises the base is constant, so the
-  // positions of such a run are summed by Horner's rule and the run's value is
-  // scaled once by the weight of its last position. This gives exactly the
-  // position-by-position sum, modulo 2^32, in linear time.
-  std::uint32_t current = ClampBase(base);
-  std::uint32_t current4 = current * current * current * current;
-  std::uint32_t sum = 0;
-  std::uint32_t run = 0;
-  std::size_t k = 0;
+  // Ends the run before position k, whose last position has the weight
+  // base^(n - k).
+  void EndRun(std::size_t k) {
+    sum += run * powers->Of(base, n - k);
+    run = 0;
+  }
+
+  // `count` positions from k with their digits in the bytes of `digits`, the
+  // first in the lowest, each with its own weight and outside any run: where
+  // raises come thick and fast, positions cost less one by one than as runs.
+  void AddEach(std::uint64_t digits, int count, std::size_t k) {
+    const std::uint32_t* weights = powers->Row(n - 1 - k);
+    for (int i = 0; i < count; ++i, digits >>= 8, weights -= Powers::kRow) {
+      const auto d = static_cast<std::uint32_t>(digits & 0xFF);
+      sum += d * weights[base];
+      base = std::max(base, d + 1);
+    }
+    SetBase(base);
+  }
+
+  const Powers* powers;
+  std::size_t n;            // the length of the text
+  std::uint32_t base = 0;   // the current base
+  std::uint32_t base4 = 0;  // base^4
+  std::uint32_t sum = 0;    // the positions already weighed
+  std::uint32_t run = 0;    // the Horner value of the run going on
+};
+
+// Positions k..n-1, the portable way: four at a time while none of them
+// raises the base (the same sum, with a shorter chain of dependent
+// multiplications), one at a time otherwise.
+Reading ReadPositions(const unsigned char* text, std::size_t k, Reading reading) {
+  const std::size_t n = reading.n;
   while (k < n) {
-    // Four positions at a time while none of them raises the base: the
-    // same sum, with a shorter chain of dependent multiplications.
     if (n - k >= 4) {
       std::uint32_t d0 = DigitValue(text[k]);
       std::uint32_t d1 = DigitValue(text[k + 1]);
       std::uint32_t d2 = DigitValue(text[k + 2]);
       std::uint32_t d3 = DigitValue(text[k + 3]);
       std::uint32_t highest = std::max(std::max(d0, d1), std::max(d2, d3));
-      if (highest < current) {
-        run = run * current4 + (((d0 * current + d1) * current + d2) * current + d3);
+      if (highest < reading.base) {
+        const std::uint32_t b = reading.base;
+        reading.run = reading.run * reading.base4 + (((d0 * b + d1) * b + d2) * b + d3);
         k += 4;
         continue;
       }
     }
-    std::uint32_t d = DigitValue(text[k]);
-    run = run * current + d;
-    if (d > current - 1) {
-      sum += run * Power(current, n - 1 - k);
-      run = 0;
-      current = d + 1;
-      current4 = current * current * current * current;
-    }
+    reading.Step(DigitValue(text[k]), k);
     ++k;
   }
-  sum += run;  // the last run ends at the last position, whose weight is 1
-  return static_cast<std::int32_t>(sum);
+  return reading;
 }
+
+#if OLTERO_RADIX_SSE2
+
+// The digit values of 16 characters at once, the table's values by
+// comparisons: c - '0' where that is 0..9, (c | 0x20) - 'a' + 10 where that
+// is 10..35 (the bit 0x20 turns "A".."Z" into "a".."z" and moves no other
+// byte into that range), 0 elsewhere. SSE2 compares bytes only as signed,
+// so "x <= limit" for unsigned bytes is written min(x, limit) == x.
+__m128i DigitValues16(const unsigned char* text) {
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+  const __m128i decimal = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+  const __m128i isDecimal = _mm_cmpeq_epi8(_mm_min_epu8(decimal, _mm_set1_epi8(9)), decimal);
+  const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+  const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(25)), letter);
+  return _mm_or_si128(_mm_and_si128(decimal, isDecimal),
+                      _mm_and_si128(_mm_add_epi8(letter, _mm_set1_epi8(10)), isLetter));
+}
+
+// The lanes of 16 digits that reach the base, one bit each: each digit
+// minus (base - 1), stopping at 0, is zero where it does not.
+int Reaching(__m128i digits, std::uint32_t base) {
+  const __m128i excess = _mm_subs_epu8(digits, _mm_set1_epi8(static_cast<char>(base - 1)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(excess, _mm_setzero_si128())) ^ 0xFFFF;
+}
+
+// The Horner value of 16 digits in one base, d0 the first (most
+// significant), by multiply-and-add of neighbours, each level halving the
+// count: pairs d0*b + d1 (below b^2, exact in 16 bits), quads p0*b^2 + p1
+// (below b^4 < 2^21, exact in 32 bits), eights q0*b^4 + q1 (below b^8 <
+// 2^42, exact in 64 bits), and the two eights r0*b^8 + r1 modulo 2^32.
+struct ChunkWeights {
+  explicit ChunkWeights(std::uint32_t b) {
+    const std::uint32_t b2 = b * b;
+    pairs = _mm_set1_epi32(static_cast<int>(0x10000u | b));  // 16-bit (b, 1)
+    quads = _mm_set1_epi32(static_cast<int>(0x10000u | b2));  // 16-bit (b^2, 1)
+    power4 = _mm_set1_epi32(static_cast<int>(b2 * b2));
+    power8 = b2 * b2 * b2 * b2;
+    power16 = power8 * power8;
+    power32 = power16 * power16;
+  }
+
+  std::uint32_t Value(__m128i digits) const {
+    const __m128i zero = _mm_setzero_si128();
+    // Bytes to 16-bit lanes in text order; _mm_madd_epi16 multiplies lane by
+    // lane and adds each even lane to the odd one after it.
+    const __m128i low = _mm_madd_epi16(_mm_unpacklo_epi8(digits, zero), pairs);
+    const __m128i high = _mm_madd_epi16(_mm_unpackhi_epi8(digits, zero), pairs);
+    const __m128i quad = _mm_madd_epi16(_mm_packs_epi32(low, high), quads);
+    // q0*b^4 + q1 and q2*b^4 + q3 in the two 64-bit halves.
+    const __m128i eight = _mm_add_epi64(_mm_mul_epu32(quad, power4), _mm_srli_epi64(quad, 32));
+    const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(eight));
+    const auto second = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(eight, eight)));
+    return first * power8 + second;
+  }
+
+  __m128i pairs;
+  __m128i quads;
+  __m128i power4;
+  std::uint32_t power8;
+  std::uint32_t power16;
+  std::uint32_t power32;
+};
+
+// The lanes from `first` of a chunk whose lane 0 is position k0, of which
+// the lanes up to `last` are weighed one by one and the rest, in which no
+// digit raises the base any more, make the run that goes on.
+void ReadRaisingLanes(__m128i digits, int first, int last, std::size_t k0, Reading& result,
+                      ChunkWeights& weights) {
+  Reading reading = result;
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(digits));
+  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits)));
+  reading.EndRun(k0 + static_cast<std::size_t>(first));
+  if (first < 8) reading.AddEach(low >> (8 * first), std::min(last, 7) - first + 1, k0 + first);
+  if (last >= 8) {
+    const int from = std::max(first, 8);
+    reading.AddEach(high >> (8 * (from - 8)), last - from + 1, k0 + from);
+  }
+  weights = ChunkWeights(reading.base);
+  const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  reading.run = weights.Value(_mm_and_si128(digits, _mm_cmpgt_epi8(lane, _mm_set1_epi8(static_cast<char>(last)))));
+  result = reading;
+}
+
+// A text of 16 characters or more in 16-character chunks, never a byte past
+// its end: a chunk in which no digit raises the base is one Horner step of
+// base^16, two such chunks together one of base^32; in a chunk with a raise,
+// the positions up to the last digit that reaches the base on arrival at the
+// chunk are weighed one by one. The last chunk overlaps the one before, its
+// positions already read taken as leading zeros.
+void ReadChunks(const unsigned char* text, Reading& result) {
+  Reading reading = result;
+  const std::size_t n = reading.n;
+  ChunkWeights weights(reading.base);
+  std::size_t k = 0;
+  while (n - k >= 16) {
+    const __m128i digits = DigitValues16(text + k);
+    if (n - k >= 32) {
+      const __m128i next = DigitValues16(text + k + 16);
+      if (!Reaching(_mm_max_epu8(digits, next), reading.base)) {
+        reading.run = reading.run * weights.power32 +
+                      (weights.Value(digits) * weights.power16 + weights.Value(next));
+        k += 32;
+        continue;
+      }
+    }
+    if (const int reaching = Reaching(digits, reading.base)) {
+      ReadRaisingLanes(digits, 0, 31 - std::countl_zero(static_cast<unsigned>(reaching)), k, reading, weights);
+    } else {
+      reading.run = reading.run * weights.power16 + weights.Value(digits);
+    }
+    k += 16;
+  }
+  if (k < n) {
+    // The last 16 characters, of which the first 16 - t are read already.
+    const int t = static_cast<int>(n - k);
+    const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i unread = _mm_cmpgt_epi8(lane, _mm_set1_epi8(static_cast<char>(15 - t)));
+    const __m128i digits = _mm_and_si128(DigitValues16(text + n - 16), unread);
+    if (const int reaching = Reaching(digits, reading.base)) {
+      ReadRaisingLanes(digits, 16 - t, 31 - std::countl_zero(static_cast<unsigned>(reaching)), n - 16,
+                       reading, weights);
+    } else {
+      reading.run = reading.run * reading.powers->Of(reading.base, static_cast<std::size_t>(t)) +
+                    weights.Value(digits);
+    }
+  }
+  result = reading;
+}
+
+#endif
+
+}  // namespace
+
+std::int32_t RadixToInt(std::string_view text, std::uint8_t base) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  Reading reading(ClampBase(base), std::min(text.size(), kMaxDigitText));
+#if OLTERO_RADIX_SSE2
+  if (reading.n >= 16) {
+    ReadChunks(bytes, reading);
+    return static_cast<std::int32_t>(reading.sum + reading.run);
+  }
+#endif
+  reading = ReadPositions(bytes, 0, reading);
+  // The last run ends at the last position, whose weight is 1.
+  return static_cast<std::int32_t>(reading.sum + reading.run);
+}
+
+namespace {
+
+constexpr char kDigitChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// Writes the digits of magnitude in base b backwards, ending at `end`, and
+// gives where they begin.
+[[maybe_unused]] char* WriteDigitsPortable(std::uint32_t magnitude, std::uint32_t b, char* end) {
+  do {
+    *--end = kDigitChars[magnitude % b];
+    magnitude /= b;
+  } while (magnitude != 0);
+  return end;
+}
+
+// "00", "01", ..., "99": two decimal digits per division by 100.
+constexpr struct DecimalPairs {
+  char text[200];
+  constexpr DecimalPairs() : text() {
+    for (int k = 0; k < 100; ++k) {
+      text[2 * k] = static_cast<char>('0' + k / 10);
+      text[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+  }
+} kDecimalPairs;
+
+char* WriteDecimal(std::uint32_t magnitude, char* end) {
+  while (magnitude >= 100) {
+    const std::uint32_t pair = magnitude % 100;
+    magnitude /= 100;
+    end -= 2;
+    end[0] = kDecimalPairs.text[2 * pair];
+    end[1] = kDecimalPairs.text[2 * pair + 1];
+  }
+  if (magnitude >= 10) {
+    end -= 2;
+    end[0] = kDecimalPairs.text[2 * magnitude];
+    end[1] = kDecimalPairs.text[2 * magnitude + 1];
+    return end;
+  }
+  *--end = static_cast<char>('0' + magnitude);
+  return end;
+}
+
+// A base that is a power of two: each digit is kBits bits of the value.
+template <unsigned kBits>
+char* WriteBits(std::uint32_t magnitude, char* end) {
+  do {
+    *--end = kDigitChars[magnitude & ((1u << kBits) - 1)];
+    magnitude >>= kBits;
+  } while (magnitude != 0);
+  return end;
+}
+
+#if OLTERO_RADIX_WORDS
+
+// The octal digits of a value without a loop: its low 24 bits, eight
+// groups of three, spread over the eight bytes of a 64-bit word (groups 0-3
+// and 4-7 to 32 bits apart, then pairs of groups to 16 bits apart, then
+// single groups to 8 bits apart, each step masking what it moved), the
+// bytes turned into text order and '0' added to each; the top 8 bits are
+// three more digits.
+char* WriteOctal(std::uint32_t magnitude, char* end) {
+  std::uint64_t spread = magnitude & 0xFFFFFFu;
+  spread = (spread | spread << 20) & 0x00000FFF00000FFFu;
+  spread = (spread | spread << 10) & 0x003F003F003F003Fu;
+  spread = (spread | spread << 5) & 0x0707070707070707u;
+  char* const out = end - 11;
+  for (int k = 0; k < 8; ++k) out[3 + k] = static_cast<char>('0' + ((spread >> (8 * (7 - k))) & 0xFF));
+  out[0] = static_cast<char>('0' + (magnitude >> 30));
+  out[1] = static_cast<char>('0' + ((magnitude >> 27) & 7));
+  out[2] = static_cast<char>('0' + ((magnitude >> 24) & 7));
+  return end - (magnitude == 0 ? 1 : (34 - std::countl_zero(magnitude)) / 3);
+}
+
+#endif
+
+#if OLTERO_RADIX_SSE2
+
+// All 32 binary digits of a value, most significant first, into out[0..31]:
+// each byte of the value copied into eight bytes, the eight picking its bits
+// 7 down to 0 by a mask, and a set bit turning '0' into '1'.
+void WriteBinary32(std::uint32_t magnitude, char* out) {
+  __m128i spread = _mm_cvtsi32_si128(static_cast<int>(magnitude));  // bytes v0 v1 v2 v3
+  spread = _mm_unpacklo_epi8(spread, spread);    // v0 v0 v1 v1 v2 v2 v3 v3
+  spread = _mm_unpacklo_epi16(spread, spread);   // v0 x4, v1 x4, v2 x4, v3 x4
+  const __m128i high = _mm_shuffle_epi32(spread, _MM_SHUFFLE(2, 2, 3, 3));  // v3 x8, v2 x8
+  const __m128i low = _mm_shuffle_epi32(spread, _MM_SHUFFLE(0, 0, 1, 1));   // v1 x8, v0 x8
+  const __m128i bit = _mm_set1_epi64x(0x0102040810204080);  // 0x80 in the first byte
+  const __m128i zeroChar = _mm_set1_epi8('0');
+  const auto digits = [&](__m128i bytes) {
+    // A set bit compares equal to its mask, giving -1: '0' - (-1) is '1'.
+    return _mm_sub_epi8(zeroChar, _mm_cmpeq_epi8(_mm_and_si128(bytes, bit), bit));
+  };
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits(high));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), digits(low));
+}
+
+char* WriteBinary(std::uint32_t magnitude, char* end) {
+  if (magnitude == 0) {
+    *--end = '0';
+    return end;
+  }
+  WriteBinary32(magnitude, end - 32);
+  return end - (32 - std::countl_zero(magnitude));
+}
+
+// All 8 hexadecimal digits of a value, most significant first, into
+// out[0..7]: the bytes in text order, each split into its high and low
+// nibble, and each nibble n written '0' + n, plus 7 where n is above 9
+// ("A" comes 8 after "9").
+void WriteHex8(std::uint32_t magnitude, char* out) {
+  const std::uint32_t textOrder = (magnitude >> 24) | ((magnitude >> 8) & 0xFF00u) |
+                                  ((magnitude << 8) & 0xFF0000u) | (magnitude << 24);
+  const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(textOrder));
+  const __m128i low4 = _mm_set1_epi8(0x0F);
+  const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), low4);
+  const __m128i nibbles = _mm_unpacklo_epi8(high, _mm_and_si128(bytes, low4));
+  const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8(7));
+  const __m128i chars = _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), chars);
+}
+
+char* WriteHex(std::uint32_t magnitude, char* end) {
+  if (magnitude == 0) {
+    *--end = '0';
+    return end;
+  }
+  WriteHex8(magnitude, end - 8);
+  return end - (35 - std::countl_zero(magnitude)) / 4;
+}
+
+#endif
+
+#if OLTERO_RADIX_INT128
+
+// Division by a base without a divide instruction: with m = floor(2^64 / b)
+// + 1, m = 2^64 / b + e for some 0 < e <= 1, so for x < 2^32
+// x * m / 2^64 = x / b + x * e / 2^64, which exceeds x / b by less than
+// 2^-32, less than the 1/b to the next whole number: the upper 64 bits of
+// the 128-bit product x * m are exactly floor(x / b). (~0 / b + 1 equals
+// floor(2^64 / b) + 1 for every b that is not a power of two, and 2^64 / b,
+// also exact, for one that is.)
+constexpr struct Reciprocals {
+  std::uint64_t m[37];
+  constexpr Reciprocals() : m() {
+    for (std::uint64_t b = 2; b <= 36; ++b) m[b] = ~std::uint64_t{0} / b + 1;
+  }
+} kReciprocals;
+
+char* WriteDigitsByReciprocal(std::uint32_t magnitude, std::uint32_t b, char* end) {
+  const std::uint64_t m = kReciprocals.m[b];
+  do {
+    const auto quotient = static_cast<std::uint32_t>((static_cast<unsigned __int128>(magnitude) * m) >> 64);
+    *--end = kDigitChars[magnitude - quotient * b];
+    magnitude = quotient;
+  } while (magnitude != 0);
+  return end;
+}
+
+#endif
+
+char* WriteDigits(std::uint32_t magnitude, std::uint32_t b, char* end) {
+  switch (b) {
+    case 2:
+#if OLTERO_RADIX_SSE2
+      return WriteBinary(magnitude, end);
+#else
+      return WriteBits<1>(magnitude, end);
+#endif
+    case 4:
+      return WriteBits<2>(magnitude, end);
+    case 8:
+#if OLTERO_RADIX_WORDS
+      return WriteOctal(magnitude, end);
+#else
+      return WriteBits<3>(magnitude, end);
+#endif
+    case 16:
+#if OLTERO_RADIX_SSE2
+      return WriteHex(magnitude, end);
+#else
+      return WriteBits<4>(magnitude, end);
+#endif
+    case 32:
+      return WriteBits<5>(magnitude, end);
+    case 10:
+      return WriteDecimal(magnitude, end);
+    default:
+      break;
+  }
+#if OLTERO_RADIX_INT128
+  return WriteDigitsByReciprocal(magnitude, b, end);
+#else
+  return WriteDigitsPortable(magnitude, b, end);
+#endif
+}
+
+}  // namespace
 
 std::string IntToRadix(std::int32_t value, std::uint8_t base) {
   // A negative value is written as "-" and the digits of its magnitude; the

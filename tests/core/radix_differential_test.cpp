@@ -1,11 +1,11 @@
-// RadixToInt and IntToRadix against plain references over a million seeded
-// cases each: every base byte, texts of 0 to 300 bytes of every kind, values
-// of every size. Each text is handed over in a heap block of exactly its
-// length, so that under AddressSanitizer a read past its end is a failure.
+// RadixToInt and IntToRadix against the step-by-step references over a
+// million seeded cases each: every base byte, texts of 0 to 300 bytes of
+// every kind, values of every size. Each text is handed over in a heap block
+// of exactly its length, so that under AddressSanitizer a read past its end
+// is a failure.
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "conversion/radix.h"
+#include "tests/reference/radix_reference.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ class Random {
   std::uint64_t state_;
 };
 
-std::uint32_t Clamp(std::uint8_t base) { return base < 2 ? 2 : base > 36 ? 36 : base; }
-
 // The text's exact bytes in a block of its own size.
 class ExactCopy {
  public:
@@ -50,9 +49,11 @@ class ExactCopy {
   std::size_t size_;
 };
 
-// The steps of RadixToInt position by position, the weight of each position
-// base^r taken from a table built by multiplying by the base r times, and
-// the digit of each character by its definition.
+// The steps of reference::RadixToInt, position by position, with the weight
+// base^r of each position looked up in a table made by multiplying by the
+// base r times rather than multiplied out afresh, so that a million texts
+// take seconds and not minutes. Every 100th text goes through
+// reference::RadixToInt as well.
 class PositionByPosition {
  public:
   PositionByPosition() {
@@ -64,7 +65,7 @@ class PositionByPosition {
 
   std::int32_t RadixToInt(std::string_view text, std::uint8_t givenBase) const {
     const std::size_t n = text.size() < 255 ? text.size() : 255;
-    std::uint32_t base = Clamp(givenBase);
+    std::uint32_t base = reference::ClampedBase(givenBase);
     std::uint32_t sum = 0;
     for (std::size_t k = 0; k < n; ++k) {
       const std::uint32_t weight = weight_[base][n - 1 - k];
@@ -121,31 +122,22 @@ std::string MakeText(Random& random) {
 }
 
 TEST(RadixToIntDifferential, AgreesPositionByPositionOnAMillionTexts) {
-  const PositionByPosition reference;
+  const PositionByPosition positions;
   Random random(20261222);
   for (int k = 0; k < kCases; ++k) {
     const std::string text = MakeText(random);
     const auto base = static_cast<std::uint8_t>(random.Next());
     const ExactCopy copy(text);
-    const std::int32_t expected = reference.RadixToInt(text, base);
+    const std::int32_t expected = positions.RadixToInt(text, base);
+    if (k % 100 == 0) {
+      ASSERT_EQ(reference::RadixToInt(text, base), expected) << "case " << k;
+    }
     ASSERT_EQ(RadixToInt(copy.View(), base), expected)
         << "case " << k << ", base " << int{base} << ", length " << text.size();
   }
 }
 
-// The text std::to_chars gives, in upper case: the digits of the value, a
-// "-" before those of a negative one's magnitude.
-std::string StandardText(std::int32_t value, std::uint8_t base) {
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, static_cast<int>(Clamp(base)));
-  std::string text(buffer, result.ptr);
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
-
-TEST(IntToRadixDifferential, AgreesWithTheStandardTextOnAMillionValues) {
+TEST(IntToRadixDifferential, AgreesWithTheReferenceOnAMillionValues) {
   Random random(1251);
   for (int k = 0; k < kCases; ++k) {
     const std::uint64_t r = random.Next();
@@ -154,7 +146,7 @@ TEST(IntToRadixDifferential, AgreesWithTheStandardTextOnAMillionValues) {
     if ((r >> 40) % 2) value = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value));
     if ((r >> 41) % 64 == 0) value = static_cast<std::int32_t>(0x7FFFFFFFu + (r >> 48) % 4);
     const auto base = static_cast<std::uint8_t>(r >> 56);
-    ASSERT_EQ(IntToRadix(value, base), StandardText(value, base))
+    ASSERT_EQ(IntToRadix(value, base), reference::IntToRadix(value, base))
         << "value " << value << ", base " << int{base};
   }
 }
@@ -162,17 +154,17 @@ TEST(IntToRadixDifferential, AgreesWithTheStandardTextOnAMillionValues) {
 // Both routines, and the decimal rule, on every text length up to 300 of a
 // text that fills its block, so that a read past the end cannot go unseen.
 TEST(RadixRoutines, ReadNothingPastTheText) {
-  const PositionByPosition reference;
+  const PositionByPosition positions;
   for (std::size_t length = 0; length <= 300; ++length) {
     for (char fill : {'7', 'z', '\xC0'}) {
       const std::string text(length, fill);
       const ExactCopy copy(text);
       for (int base : {2, 10, 16, 36}) {
         ASSERT_EQ(RadixToInt(copy.View(), static_cast<std::uint8_t>(base)),
-                  reference.RadixToInt(text, static_cast<std::uint8_t>(base)))
+                  positions.RadixToInt(text, static_cast<std::uint8_t>(base)))
             << "length " << length << ", base " << base;
       }
-      ASSERT_EQ(ParseDecimal(copy.View()), ParseDecimal(text));
+      ASSERT_EQ(ParseDecimal(copy.View()), reference::ParseDecimal(text));
     }
   }
 }

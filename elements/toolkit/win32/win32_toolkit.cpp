@@ -16,13 +16,11 @@
 #include "elements/toolkit/win32/main_window.h"
 #include "elements/toolkit/win32/panel.h"
 #include "elements/toolkit/win32/wide_text.h"
+#include "resources/resource_names.h"
 
 namespace tk::win32 {
 
 namespace {
-
-// The program's text resources are of this type.
-constexpr WORD kTextResourceType = 100;
 
 bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
@@ -173,7 +171,7 @@ TimeOfDay Win32Toolkit::UtcTimeOfDay() {
 
 std::optional<std::string> Win32Toolkit::TextResource(const std::string& name) {
   HRSRC resource =
-      FindResourceW(nullptr, ToWide(name).c_str(), MAKEINTRESOURCEW(kTextResourceType));
+      FindResourceW(nullptr, ToWide(name).c_str(), MAKEINTRESOURCEW(resource::kTextType));
   if (!resource) return std::nullopt;
   HGLOBAL loaded = LoadResource(nullptr, resource);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;

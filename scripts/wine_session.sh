@@ -18,13 +18,12 @@
 # and never run afterwards: templates/base (wineboot less the libraries no
 # program here loads, the bitmap and TrueType fonts of fonts-wine, among
 # them the symbol font that draws the caption buttons, and the Cyrillic
-# "MS Sans Serif") and templates/desktop (base with
-# one shared wine virtual desktop, which draws caption bars and lets keys
-# reach message boxes). Every prefix that programs run in is a copy of a
-# template made of hard links, except for the registry files, which are
-# copied: a copy costs a few megabytes and a fraction of a second. A template
-# is made afresh, and its copies with it, when wine or the recipe below
-# changes.
+# "MS Sans Serif") and templates/desktop (base with one shared wine virtual
+# desktop, which draws caption bars and lets keys reach message boxes).
+# Every prefix that programs run in is a copy of a template made of hard
+# links, except for the registry files, which are copied: a copy costs a few
+# megabytes and a fraction of a second. The templates are made afresh, and
+# every copy goes with them, when wine or the recipe below changes.
 
 OLTERO_WINE_DIR=${OLTERO_WINE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine}
 OLTERO_WINE_FONTS=/usr/share/wine/fonts

@@ -106,6 +106,21 @@ TEST(Manifest, NamesWindows7To11AndAsksForNoElevation) {
   for (const auto& w : wanted) EXPECT_NE(manifest.find(w.text), std::string::npos) << w.what;
 }
 
+TEST(Manifest, DeclaresPerMonitorDpiAwarenessWithTheSystemDpiBeforeIt) {
+  const std::string manifest = Manifest();
+  const struct {
+    const char* what;
+    const char* text;
+  } wanted[] = {
+      {"Windows 10 and 11: per monitor, version 2 first",
+       "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+       "PerMonitor</dpiAwareness>"},
+      {"Windows 8.1: per monitor; Windows 7 and 8: the system's resolution",
+       "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>"},
+  };
+  for (const auto& w : wanted) EXPECT_NE(manifest.find(w.text), std::string::npos) << w.what;
+}
+
 TEST(Manifest, KeepsTheClassicControls) {
   // Version 6 of the common controls would change how every control looks.
   EXPECT_EQ(Manifest().find("Microsoft.Windows.Common-Controls"), std::string::npos);

@@ -13,18 +13,12 @@ tk::Label& THILabel::Label() {
 
 void THILabel::SetCaption(const std::string& caption) {
   Label().SetText(caption);
-  if (AutoSize) Fit();
+  if (AutoSize) Label().FitToText();
 }
 
 void THILabel::Init() {
   THIWin::Init();
-  if (AutoSize) Fit();
+  if (AutoSize) Label().FitToText();
 }
 
 void THILabel::ApplyLook() { Label().SetTransparent(Transparent); }
-
-void THILabel::Fit() {
-  tk::Label& label = Label();
-  tk::Size extent = label.MeasureText(label.Text());
-  label.SetSize(extent.width + 1, extent.height + 1);
-}

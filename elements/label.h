@@ -24,7 +24,6 @@ class THILabel : public THIWin {
 
  private:
   tk::Label& Label();
-  void Fit();
 
   tk::Label* label_ = nullptr;
 };

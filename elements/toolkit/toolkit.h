@@ -133,8 +133,10 @@ class Window {
 
   virtual void SetPosition(int left, int top) = 0;
   virtual void SetSize(int width, int height) = 0;
-  // Place and outer size; a control's in its main window's client area, the
-  // main window's on the screen.
+  // Place and outer size as set (a fitted label's as fitted); a control's
+  // in its main window's client area, the main window's on the screen. They
+  // are in the layout's pixels, those of a 96-DPI screen with the standard
+  // font, which the window maps to its screen and font in proportion.
   virtual Rect Bounds() const = 0;
   virtual void SetColour(Colour colour) = 0;
   virtual void SetEnabled(bool on) = 0;
@@ -158,8 +160,12 @@ class Label : public virtual Window {
  public:
   // Opaque: the label paints its background; transparent: only its text.
   virtual void SetTransparent(bool on) = 0;
-  // Extent of a text in the label's current font.
+  // Extent of a text in the label's current font, in pixels of the screen.
   virtual Size MeasureText(const std::string& text) const = 0;
+  // Sizes the label to the extent of its caption plus one pixel each way,
+  // at once and again whenever its caption, its font or the scale of its
+  // window changes, until a size is set.
+  virtual void FitToText() = 0;
 };
 
 // A single-line box that scrolls its text sideways.

@@ -300,6 +300,29 @@ TYPED_TEST_P(ToolkitContract, ALabelMeasuresTextInItsOwnFont) {
   EXPECT_GT(larger.height, word.height);
 }
 
+// Fitted to its caption, a label takes the caption's extent plus a pixel
+// each way, and follows a new caption and a new font until a size is set.
+TYPED_TEST_P(ToolkitContract, AFittedLabelFollowsItsCaptionAndFontUntilASizeIsSet) {
+  tk::Label& label = this->MakeLabel({10, 15, 91, 15});
+  const auto fits = [&](const char* caption) {
+    const tk::Size extent = label.MeasureText(Utf8ToCp1251(caption));
+    const tk::Rect bounds = label.Bounds();
+    return bounds.left == 10 && bounds.top == 15 && bounds.width == extent.width + 1 &&
+           bounds.height == extent.height + 1;
+  };
+  label.SetText(Utf8ToCp1251("Перевести число"));
+  label.FitToText();
+  EXPECT_TRUE(fits("Перевести число"));
+  label.SetText(Utf8ToCp1251("в систему"));
+  EXPECT_TRUE(fits("в систему"));
+  label.SetFont(ControlFont(16));
+  EXPECT_TRUE(fits("в систему"));
+  label.SetSize(91, 15);
+  label.SetText(Utf8ToCp1251("из системы"));
+  EXPECT_EQ(label.Bounds().width, 91);
+  EXPECT_EQ(label.Bounds().height, 15);
+}
+
 // --- List height
 
 TYPED_TEST_P(ToolkitContract, AClosedListKeepsTheHeightItWasGivenWhateverItsFont) {
@@ -333,6 +356,7 @@ REGISTER_TYPED_TEST_SUITE_P(ToolkitContract,
                             TabMovesNothingBeforeNavigationIsOn,
                             OnlyButtonsEditBoxesAndListsTakeTheFocus,
                             ALabelMeasuresTextInItsOwnFont,
+                            AFittedLabelFollowsItsCaptionAndFontUntilASizeIsSet,
                             AClosedListKeepsTheHeightItWasGivenWhateverItsFont);
 
 }  // namespace contract

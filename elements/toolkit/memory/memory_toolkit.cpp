@@ -63,6 +63,32 @@ Size MemoryLabel::MeasureText(const std::string& t) const {
   return {width, cell};
 }
 
+void MemoryLabel::FitToText() {
+  fitted_ = true;
+  Fit();
+}
+
+void MemoryLabel::SetSize(int width, int height) {
+  fitted_ = false;
+  MemoryWindow::SetSize(width, height);
+}
+
+void MemoryLabel::SetText(const std::string& t) {
+  MemoryWindow::SetText(t);
+  Fit();
+}
+
+void MemoryLabel::SetFont(const TFontRec& f) {
+  MemoryWindow::SetFont(f);
+  Fit();
+}
+
+void MemoryLabel::Fit() {
+  if (!fitted_) return;
+  const Size extent = MeasureText(text);
+  MemoryWindow::SetSize(extent.width + 1, extent.height + 1);
+}
+
 MemoryEditBox::MemoryEditBox(MemoryToolkit& toolkit, MemoryMainWindow& parent,
                              const EditOptions& options)
     : MemoryWindow(toolkit, ControlKind::Edit, &parent), options(options) {}

@@ -85,6 +85,15 @@ class MemoryLabel final : public Label, public MemoryWindow {
   // Width: 6 pixels per character at a character cell of 14 pixels, scaled
   // by the font's cell (size + 6) and rounded; height: the cell.
   Size MeasureText(const std::string& t) const override;
+  void FitToText() override;
+  void SetSize(int width, int height) override;
+  void SetText(const std::string& t) override;
+  void SetFont(const TFontRec& f) override;
+
+ private:
+  // Sized to the text's extent plus a pixel each way, while fitted.
+  void Fit();
+  bool fitted_ = false;
 };
 
 class MemoryEditBox final : public EditBox, public MemoryWindow {

@@ -40,11 +40,26 @@ std::int32_t Win32Control::Handle() const {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Hwnd()));
 }
 
-void Win32Control::SetPosition(int left, int top) { MoveTo(Hwnd(), left, top); }
+void Win32Control::SetPosition(int left, int top) {
+  layout_.left = left;
+  layout_.top = top;
+  ApplyLayout();
+}
 
-void Win32Control::SetSize(int width, int height) { Resize(Hwnd(), width, height); }
+void Win32Control::SetSize(int width, int height) {
+  SetLayoutSize({width, height});
+  ApplyLayout();
+}
 
-Rect Win32Control::Bounds() const {
+void Win32Control::ApplyLayout() {
+  const Rect screen = host_.Scale().Map(layout_);
+  SetWindowPos(Hwnd(), nullptr, screen.left, screen.top, screen.width, screen.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect Win32Control::Bounds() const { return layout_; }
+
+Rect Win32Control::ScreenBounds() const {
   RECT rect = WindowRect(Hwnd());
   if (Style(Hwnd()) & WS_CHILD) {
     MapWindowPoints(HWND_DESKTOP, GetParent(Hwnd()), reinterpret_cast<POINT*>(&rect), 2);
@@ -72,9 +87,15 @@ void Win32Control::SetPointer(Pointer pointer) {
 }
 
 void Win32Control::SetFont(const TFontRec& font) {
-  font_ = gdi_.FontFor(font);
-  SetWindowFont(Hwnd(), font_);
+  fontDescription_ = font;
   textColour_ = ToColorRef(font.colour);
+  RemakeFont();
+}
+
+void Win32Control::RemakeFont() {
+  if (!fontDescription_) return;
+  font_ = gdi_.FontFor(*fontDescription_, host_.Dpi());
+  SetWindowFont(Hwnd(), font_);
 }
 
 void Win32Control::SetText(const std::string& text) {

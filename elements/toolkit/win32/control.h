@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "elements/toolkit/toolkit.h"
@@ -21,6 +22,8 @@ class Win32Control : public virtual Window, public WindowObject {
   int CreationNumber() const override { return creationNumber_; }
   void SetPosition(int left, int top) override;
   void SetSize(int width, int height) override;
+  // As set: the layout's place and size, which the window's scale maps to
+  // the screen.
   Rect Bounds() const override;
   void SetColour(Colour colour) override;
   void SetEnabled(bool on) override;
@@ -38,6 +41,12 @@ class Win32Control : public virtual Window, public WindowObject {
   MainWindow& Host() const { return host_; }
   // Buttons, edit boxes and lists; labels, panels and the window are not.
   virtual bool IsTabStop() const { return false; }
+
+  // Puts the control where the host window's scale maps its place in the
+  // layout.
+  virtual void ApplyLayout();
+  // Makes the control's font again for the host window's resolution.
+  virtual void RemakeFont();
 
   // A notification that the control sent to its parent in WM_COMMAND.
   virtual void OnCommand(int) {}
@@ -65,6 +74,15 @@ class Win32Control : public virtual Window, public WindowObject {
   HBRUSH BackgroundBrush() const { return backgroundBrush_; }
   // The font last set, or null for the system's.
   HFONT CurrentFont() const { return font_; }
+  // Where the control is on the screen: in the host's client area, or for
+  // the main window on the screen.
+  Rect ScreenBounds() const;
+  // The place and size last set, in the layout.
+  const Rect& Layout() const { return layout_; }
+  void SetLayoutSize(Size size) {
+    layout_.width = size.width;
+    layout_.height = size.height;
+  }
 
  private:
   // Numbers the new control and puts it above the ones made before it, or
@@ -78,6 +96,8 @@ class Win32Control : public virtual Window, public WindowObject {
   COLORREF background_;
   HBRUSH backgroundBrush_;  // owned by the cache
   COLORREF textColour_ = RGB(0, 0, 0);
+  Rect layout_;
+  std::optional<TFontRec> fontDescription_;
   HFONT font_ = nullptr;  // owned by the cache
   // Null: the class's own pointer.
   HCURSOR pointer_ = nullptr;

@@ -21,15 +21,21 @@ class GdiCache {
   GdiCache(const GdiCache&) = delete;
   GdiCache& operator=(const GdiCache&) = delete;
 
-  // A font whose character cell is the size plus 6 pixels high.
-  HFONT FontFor(const TFontRec& font);
+  // A font whose character cell is the size plus 6 pixels high on a 96-DPI
+  // screen, and as much higher as a screen of `dpi` dots per inch needs.
+  HFONT FontFor(const TFontRec& font, int dpi);
   HBRUSH BrushFor(COLORREF colour);
 
   std::size_t FontCount() const { return fonts_.size(); }
   std::size_t BrushCount() const { return brushes_.size(); }
 
  private:
-  std::vector<std::pair<TFontRec, Font>> fonts_;
+  struct MadeFont {
+    TFontRec description;
+    int dpi;
+    Font font;
+  };
+  std::vector<MadeFont> fonts_;
   std::map<COLORREF, Brush> brushes_;
 };
 

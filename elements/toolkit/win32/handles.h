@@ -6,19 +6,25 @@
 
 namespace tk::win32 {
 
-// Sole owner of a GDI object (font, brush, pen), deleted with it.
+// How an owned handle is given back: a GDI object deleted, an icon made for
+// the program destroyed.
+inline void Release(HGDIOBJ object) { DeleteObject(object); }
+inline void Release(HICON icon) { DestroyIcon(icon); }
+
+// Sole owner of a GDI object (font, brush, pen) or an icon, given back with
+// it.
 template <class Object>
-class GdiObject {
+class Owned {
  public:
-  GdiObject() = default;
-  explicit GdiObject(Object object) : object_(object) {}
-  GdiObject(GdiObject&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  GdiObject& operator=(GdiObject&& other) noexcept {
+  Owned() = default;
+  explicit Owned(Object object) : object_(object) {}
+  Owned(Owned&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  Owned& operator=(Owned&& other) noexcept {
     std::swap(object_, other.object_);
     return *this;
   }
-  ~GdiObject() {
-    if (object_) DeleteObject(object_);
+  ~Owned() {
+    if (object_) Release(object_);
   }
   Object Get() const { return object_; }
 
@@ -26,9 +32,10 @@ class GdiObject {
   Object object_ = nullptr;
 };
 
-using Font = GdiObject<HFONT>;
-using Brush = GdiObject<HBRUSH>;
-using Pen = GdiObject<HPEN>;
+using Font = Owned<HFONT>;
+using Brush = Owned<HBRUSH>;
+using Pen = Owned<HPEN>;
+using Icon = Owned<HICON>;
 
 // The device context of a window's client area, or of the whole screen for
 // no window, between GetDC and ReleaseDC.

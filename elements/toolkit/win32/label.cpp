@@ -26,6 +26,37 @@ Size Label::MeasureText(const std::string& text) const {
   return {extent.cx, extent.cy};
 }
 
+void Label::FitToText() {
+  fitted_ = true;
+  ApplyLayout();
+}
+
+void Label::SetSize(int width, int height) {
+  fitted_ = false;
+  Win32Control::SetSize(width, height);
+}
+
+void Label::SetText(const std::string& text) {
+  Win32Control::SetText(text);
+  if (fitted_) ApplyLayout();
+}
+
+void Label::RemakeFont() {
+  Win32Control::RemakeFont();
+  if (fitted_) ApplyLayout();
+}
+
+void Label::ApplyLayout() {
+  if (fitted_) Fit();
+  Win32Control::ApplyLayout();
+}
+
+void Label::Fit() {
+  const Size extent = MeasureText(Text());
+  const LayoutScale& scale = Host().Scale();
+  SetLayoutSize({scale.LayoutWidth(extent.width) + 1, scale.LayoutHeight(extent.height) + 1});
+}
+
 HBRUSH Label::PrepareDc(HDC dc) const {
   HBRUSH brush = Win32Control::PrepareDc(dc);
   if (!transparent_) return brush;

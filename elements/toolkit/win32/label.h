@@ -13,10 +13,21 @@ class Label final : public tk::Label, public Win32Control {
 
   void SetTransparent(bool on) override;
   Size MeasureText(const std::string& text) const override;
+  void FitToText() override;
+  void SetSize(int width, int height) override;
+  void SetText(const std::string& text) override;
+  // A label fitted to its text is fitted again in the font and the scale
+  // of the moment.
+  void ApplyLayout() override;
+  void RemakeFont() override;
   HBRUSH PrepareDc(HDC dc) const override;
 
  private:
+  // Sets the layout size that holds the text's extent plus a pixel each way.
+  void Fit();
+
   bool transparent_ = false;
+  bool fitted_ = false;
 };
 
 }  // namespace tk::win32

@@ -67,14 +67,14 @@ List::List(MainWindow& host, const ListOptions& options)
   MakeStandardChild(L"COMBOBOX", style, 0);
 }
 
-void List::SetSize(int width, int height) {
-  closedHeight_ = height;
-  Win32Control::SetSize(width, height);
+void List::ApplyLayout() {
+  Win32Control::ApplyLayout();
+  closedHeight_ = Host().Scale().Map(Layout()).height;
   KeepClosedHeight();
 }
 
-void List::SetFont(const TFontRec& font) {
-  Win32Control::SetFont(font);
+void List::RemakeFont() {
+  Win32Control::RemakeFont();
   KeepClosedHeight();
 }
 
@@ -125,13 +125,15 @@ LRESULT List::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void List::FitDroppedHeight() {
-  const Rect closed = Bounds();
+  const Rect closed = ScreenBounds();
   const int items = std::clamp(ItemCount(), 1, 8);
-  const int total = closed.height * (items + 1) + 2;
+  Rect opened = Layout();
+  opened.height = opened.height * (items + 1) + 2;
+  const int total = Host().Scale().Map(opened).height;
   Resize(Hwnd(), closed.width, total);
   // Resizing makes the window system size the field from the font again; the
   // opened part keeps its height when the field is brought back.
-  const int resized = Bounds().height;
+  const int resized = ScreenBounds().height;
   if (resized != closed.height) {
     Resize(Hwnd(), closed.width, total + resized - closed.height);
     KeepClosedHeight();

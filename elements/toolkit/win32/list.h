@@ -10,8 +10,8 @@ class List final : public tk::List, public Win32Control {
  public:
   List(MainWindow& host, const ListOptions& options);
 
-  void SetSize(int width, int height) override;
-  void SetFont(const TFontRec& font) override;
+  void ApplyLayout() override;
+  void RemakeFont() override;
   void SetDropDownWidth(int width) override;
   void SetTextLimit(int limit) override;
   void ClearItems() override;
@@ -28,10 +28,12 @@ class List final : public tk::List, public Win32Control {
 
  private:
   // Gives the list, closed part and opened part together, the height of
-  // h * (n + 1) + 2 for a closed height h and n items, n kept within 1 to 8.
+  // h * (n + 1) + 2 in the layout for a closed height h and n items, n kept
+  // within 1 to 8.
   void FitDroppedHeight();
-  // Sizes the selection field so that the closed list is as high as it was
-  // made, whatever height the window system derives from the font.
+  // Sizes the selection field so that the closed list is as high as its
+  // layout height maps to, whatever height the window system derives from
+  // the font.
   void KeepClosedHeight();
 
   int closedHeight_ = 0;

@@ -4,6 +4,7 @@
 
 #include "elements/toolkit/tab_order.h"
 #include "elements/toolkit/win32/application_window.h"
+#include "elements/toolkit/win32/dpi.h"
 #include "elements/toolkit/win32/wide_text.h"
 #include "elements/toolkit/win32/window_calls.h"
 
@@ -22,6 +23,9 @@ constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CL
 MainWindow::MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application)
     : Win32Control(toolkit, gdi, *this), application_(application) {
   CreateOwnWindow(kMainWindowClass, kMainWindowStyle, 0, application_.Hwnd(), L"");
+  dpi_ = WindowDpi(Hwnd());
+  // Until the window has its font, the layout follows the resolution alone.
+  scale_ = LayoutScale::ForDpi(dpi_);
   if (!application_.Main()) application_.Attach(this);
 }
 
@@ -32,6 +36,60 @@ MainWindow::~MainWindow() {
 void MainWindow::SetText(const std::string& text) {
   Win32Control::SetText(text);
   application_.SetCaption(ToWide(text));
+}
+
+void MainWindow::SetPosition(int left, int top) {
+  Win32Control::SetPosition(left, top);
+  const LayoutScale screen = LayoutScale::ForDpi(dpi_);
+  MoveTo(Hwnd(), screen.X(left), screen.Y(top));
+}
+
+void MainWindow::ApplyLayout() {
+  const Rect& layout = Layout();
+  if (layout.width <= 0 && layout.height <= 0) return;
+  const DWORD style = static_cast<DWORD>(Style(Hwnd()));
+  const DWORD exStyle = static_cast<DWORD>(ExStyle(Hwnd()));
+  const RECT layoutFrame = FrameFor(style, exStyle, kLayoutDpi);
+  const Size client = scale_.MapSize({layout.width - (layoutFrame.right - layoutFrame.left),
+                                      layout.height - (layoutFrame.bottom - layoutFrame.top)});
+  const RECT frame = FrameFor(style, exStyle, dpi_);
+  int width = client.width + (frame.right - frame.left);
+  int height = client.height + (frame.bottom - frame.top);
+  Resize(Hwnd(), width, height);
+  // Where the window system draws another frame than the one of the
+  // window's resolution (as for a window it has not moved to a monitor of
+  // that resolution), the outer size is corrected by the difference once.
+  const RECT got = ClientRect(Hwnd());
+  if (got.right == client.width && got.bottom == client.height) return;
+  width += client.width - got.right;
+  height += client.height - got.bottom;
+  Resize(Hwnd(), width, height);
+}
+
+void MainWindow::RemakeFont() {
+  Win32Control::RemakeFont();
+  Rescale();
+}
+
+void MainWindow::Rescale() {
+  if (HFONT font = CurrentFont()) {
+    ScreenDc dc;
+    Selection selection(dc.Get(), font);
+    scale_ = LayoutScale::ForFont(UnitsOf(dc.Get()));
+  } else {
+    scale_ = LayoutScale::ForDpi(dpi_);
+  }
+  ApplyLayout();
+  for (Win32Control* control : controls_) control->ApplyLayout();
+}
+
+void MainWindow::ChangeDpi(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  for (Win32Control* control : controls_) control->RemakeFont();
+  RemakeFont();
+  ApplyIcon();
+  MoveTo(Hwnd(), suggested.left, suggested.top);
+  InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void MainWindow::SetVisible(bool on) {
@@ -62,11 +120,30 @@ void MainWindow::FollowApplication(bool minimised) {
 }
 
 void MainWindow::SetIcon(const std::string& resourceName) {
-  // Icons loaded by LoadIcon are shared and never destroyed.
-  HICON icon = LoadIconW(GetModuleHandleW(nullptr), ToWide(resourceName).c_str());
+  iconName_ = resourceName;
+  ApplyIcon();
+}
+
+void MainWindow::ApplyIcon() {
+  if (iconName_.empty()) return;
+  const std::wstring name = ToWide(iconName_);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const int width = SystemMetric(SM_CXICON, dpi_), height = SystemMetric(SM_CYICON, dpi_);
+  // Icons loaded by LoadIcon, at the system's own size, are shared and never
+  // destroyed; one of another monitor's size is the window's own.
+  Icon own;
+  HICON icon = nullptr;
+  if (width == GetSystemMetrics(SM_CXICON) && height == GetSystemMetrics(SM_CYICON)) {
+    icon = LoadIconW(instance, name.c_str());
+  } else {
+    own = Icon(static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, width, height, 0)));
+    icon = own.Get();
+  }
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   SetWindowIcon(Hwnd(), icon);
   application_.SetIcon(icon);
+  // The icon it replaces goes only now that no window shows it.
+  ownIcon_ = std::move(own);
 }
 
 void MainWindow::SetFixedBorder() {
@@ -173,6 +250,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_ENDSESSION:
       if (wParam) toolkit_.Terminate(0);
       return 0;

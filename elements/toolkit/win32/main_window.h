@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/toolkit/layout_scale.h"
 #include "elements/toolkit/win32/control.h"
 
 namespace tk::win32 {
@@ -20,6 +21,8 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   ~MainWindow() override;
 
   void SetText(const std::string& text) override;
+  // In pixels of a 96-DPI screen, as the layout is.
+  void SetPosition(int left, int top) override;
   void SetVisible(bool on) override;
   void Focus() override;
   void SetIcon(const std::string& resourceName) override;
@@ -28,6 +31,18 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   void RemoveMaximizeBox() override;
   void SetOnClose(std::function<bool()> handler) override { onClose_ = std::move(handler); }
   void EnableTabNavigation() override { tabNavigation_ = true; }
+
+  // The outer size: the client area that the layout's outer size leaves
+  // inside the frame on a 96-DPI screen, mapped by the scale, in the frame
+  // the window has. The window stays where it is.
+  void ApplyLayout() override;
+  // The layout follows the window's own font: it is scaled anew.
+  void RemakeFont() override;
+
+  // The resolution of the window's monitor, and the scale that maps the
+  // layout to it with the window's font.
+  int Dpi() const { return dpi_; }
+  const LayoutScale& Scale() const { return scale_; }
 
   // What the window's controls are made with.
   Toolkit& OwnToolkit() const { return toolkit_; }
@@ -54,8 +69,21 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   // The window's own control that a notification or colour request came from.
   Win32Control* ChildOf(LPARAM lParam) const;
   bool FocusCurrent();
+  // The window has moved to a monitor of another resolution: the fonts and
+  // the icon are made again for it, the layout is scaled anew, and the
+  // window goes to the suggested place.
+  void ChangeDpi(int dpi, const RECT& suggested);
+  // Takes the scale from the window's own font and places every control by
+  // it.
+  void Rescale();
+  // Loads the icon at the size of the window's resolution and shows it.
+  void ApplyIcon();
 
   ApplicationWindow& application_;
+  int dpi_ = kLayoutDpi;
+  LayoutScale scale_;
+  std::string iconName_;
+  Icon ownIcon_;
   std::vector<Win32Control*> controls_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;

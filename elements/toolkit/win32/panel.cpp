@@ -36,7 +36,11 @@ LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Panel::Paint() {
   PaintDc dc(Hwnd());
   RECT client = ClientRect(Hwnd());
-  PanelPainting painting = PaintPanel(client.right, client.bottom, look_);
+  // The lines of the bevels and the border grow with the layout.
+  PanelLook look = look_;
+  look.bevelWidth = Host().Scale().Thickness(look.bevelWidth);
+  look.borderWidth = Host().Scale().Thickness(look.borderWidth);
+  PanelPainting painting = PaintPanel(client.right, client.bottom, look);
   for (const PaintLine& line : painting.lines) {
     COLORREF colour = line.colour == PaintColour::Highlight ? GetSysColor(COLOR_BTNHIGHLIGHT)
                       : line.colour == PaintColour::Shadow  ? GetSysColor(COLOR_BTNSHADOW)

@@ -14,6 +14,8 @@ packages=(
   # running it: wine, its fonts and the X libraries it draws with
   wine wine64 fonts-wine libxrender1 libxrandr2 libxcursor1 libxi6
   libxcomposite1 libxinerama1
+  # the face that a plain wine installation draws "MS Sans Serif" in
+  fonts-dejavu-core
   # a virtual display, driving windows and screenshots
   xvfb xauth xdotool imagemagick x11-apps
 )

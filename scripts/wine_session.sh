@@ -18,8 +18,9 @@
 # and never run afterwards: templates/base (wineboot less the libraries no
 # program here loads, the bitmap and TrueType fonts of fonts-wine, among
 # them the symbol font that draws the caption buttons, and the Cyrillic
-# "MS Sans Serif") and templates/desktop (base with one shared wine virtual
-# desktop, which draws caption bars and lets keys reach message boxes).
+# "MS Sans Serif"), templates/desktop (base with one shared wine virtual
+# desktop, which draws caption bars and lets keys reach message boxes) and
+# templates/substitute (desktop with the fonts of a plain wine installation).
 # Every prefix that programs run in is a copy of a template made of hard
 # links, except for the registry files, which are copied: a copy costs a few
 # megabytes and a fraction of a second. The templates are made afresh, and
@@ -42,7 +43,7 @@ _wine_recipe() {
   {
     WINEDEBUG=-all wine --version
     ls -l "$OLTERO_WINE_FONTS"
-    declare -f _wine_make_base _wine_make_desktop _wine_copy
+    declare -f _wine_make_base _wine_make_desktop _wine_make_substitute _wine_copy
   } 2>&1 | md5sum | cut -d ' ' -f 1
 }
 
@@ -74,6 +75,19 @@ _wine_make_desktop() {
     wineserver -w
 }
 
+# _wine_make_substitute DIR: a copy of the desktop template with only the
+# symbol font of fonts-wine, as a plain wine installation is: "MS Sans Serif"
+# resolves to a substitute face (DejaVu Sans on Debian).
+_wine_make_substitute() {
+  local font
+  _wine_copy "$OLTERO_WINE_DIR/templates/desktop" "$1" && wine_environment "$1" || return 1
+  for font in "$OLTERO_WINE_FONTS"/*.fon "$OLTERO_WINE_FONTS"/*.ttf; do
+    [ "${font##*/}" = marlett.ttf ] || rm -f "$1/drive_c/windows/Fonts/${font##*/}" || return 1
+  done
+  wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v 'MS Sans Serif (Cyrillic)' /f </dev/null >>"$1.log" 2>&1 && wineserver -w
+}
+
 # _wine_copy FROM TO: TO becomes a copy of the prefix FROM, hard links but
 # for the files wine writes to in place.
 _wine_copy() {
@@ -103,11 +117,11 @@ _wine_lock() {
 _wine_make_template() {  # NAME RECIPE, with the lock held
   local dir=$OLTERO_WINE_DIR/templates/$1
   _wine_is_current "$dir" "$2" && return 0
-  if [ "$1" = desktop ]; then
-    _wine_make_template base "$2" || return 1
-  else
-    _wine_remove_copies
-  fi
+  case $1 in
+    desktop) _wine_make_template base "$2" || return 1 ;;
+    substitute) _wine_make_template desktop "$2" || return 1 ;;
+    *) _wine_remove_copies ;;
+  esac
   echo "Making the wine prefix template $dir (once)" >&2
   mkdir -p "$OLTERO_WINE_DIR/templates"
   rm -rf "$dir.new" "$dir"
@@ -129,8 +143,8 @@ _wine_remove_copies() {
   done
 }
 
-# wine_template NAME: prints the path of the template NAME (base or
-# desktop), making it first if it is missing or out of date.
+# wine_template NAME: prints the path of the template NAME (base, desktop or
+# substitute), making it first if it is missing or out of date.
 wine_template() {
   local recipe dir=$OLTERO_WINE_DIR/templates/$1
   recipe=$(_wine_recipe)

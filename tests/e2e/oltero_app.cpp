@@ -1,5 +1,6 @@
 #include "tests/e2e/oltero_app.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,18 @@ std::wstring Decoded(const std::string& text, UINT codePage) {
   MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
+
+// The client area that the layout's outer size leaves inside the window's
+// frame on a 96-DPI screen.
+SIZE LayoutClientSize(HWND window) {
+  RECT frame{};
+  AdjustWindowRectExForDpi(&frame, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE),
+                           96);
+  const layout::Box& outer = layout::kMainWindow.box;
+  return {outer.width - (frame.right - frame.left), outer.height - (frame.bottom - frame.top)};
+}
+
+int Proportion(int value, LONG screen, LONG whole) { return MulDiv(value, screen, whole); }
 
 }  // namespace
 
@@ -53,17 +66,36 @@ std::vector<HWND> Oltero::Controls() const {
   return controls;
 }
 
-HWND Oltero::At(Place place) const {
+bool Oltero::Scaled() const {
+  const SIZE size = LayoutClientSize(window_);
+  RECT client{};
+  GetClientRect(window_, &client);
+  return client.right != size.cx || client.bottom != size.cy;
+}
+
+Place Oltero::OnScreen(Place placed) const {
+  const SIZE size = LayoutClientSize(window_);
+  RECT client{};
+  GetClientRect(window_, &client);
+  return {Proportion(placed.left, client.right, size.cx), Proportion(placed.top, client.bottom, size.cy)};
+}
+
+HWND Oltero::At(Place placed) const {
+  const Place place = OnScreen(placed);
+  // Mapped in proportion to the whole client area, a place may come out a
+  // pixel off where the window put it.
+  const int slack = Scaled() ? 1 : 0;
   HWND found = nullptr;
   for (HWND control : Controls()) {
     if (GetAncestor(control, GA_PARENT) != window_) continue;
     const RECT rect = PlaceOf(control);
-    if (rect.left == place.left && rect.top == place.top) {
-      EXPECT_EQ(found, nullptr) << "two controls at " << place.left << "," << place.top;
+    if (std::abs(rect.left - place.left) <= slack && std::abs(rect.top - place.top) <= slack) {
+      EXPECT_EQ(found, nullptr) << "two controls at " << placed.left << "," << placed.top;
       found = control;
     }
   }
-  EXPECT_NE(found, nullptr) << "no control at " << place.left << "," << place.top;
+  EXPECT_NE(found, nullptr) << "no control at " << placed.left << "," << placed.top << " (" << place.left << ","
+                            << place.top << " on the screen)";
   return found;
 }
 
@@ -92,8 +124,20 @@ void Oltero::Pick(Place place, int base) const {
   input_->ClickCentre(list);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
       << "a click did not open the list at " << place.left << "," << place.top;
+  // Each key goes once the opened list has taken the one before, so that
+  // a busy machine cannot make the list see them out of step.
+  const auto stepsTo = [&](int index, const char* key) {
+    return WaitUntil([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; })
+               ? testing::AssertionSuccess()
+               : testing::AssertionFailure() << key << " did not move the opened list at " << place.left << ","
+                                             << place.top << " to item " << index;
+  };
   input_->Key(VK_HOME);
-  for (int i = 2; i < base; ++i) input_->Key(VK_DOWN);
+  ASSERT_TRUE(stepsTo(0, "Home"));
+  for (int i = 2; i < base; ++i) {
+    input_->Key(VK_DOWN);
+    ASSERT_TRUE(stepsTo(i - 1, "Down"));
+  }
   input_->Key(VK_RETURN);
   ASSERT_TRUE(WaitUntil([&] {
     return SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0 && Shown(place) == std::to_wstring(base);

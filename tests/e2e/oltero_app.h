@@ -67,9 +67,18 @@ class Oltero {
   HWND Window() const { return window_; }
   const Input& input() const { return *input_; }
 
-  // The child control whose left-top corner is at the place; fails the test
-  // (and gives null) when there is none.
+  // Where a place of the layout lies in the client area. The layout is
+  // written for a 96-DPI screen and the standard font; on any other the
+  // window maps it in proportion to its client area, edge by edge.
+  Place OnScreen(Place placed) const;
+  bool Scaled() const;
+
+  // The child control whose left-top corner is at the place (or, in a
+  // scaled window, within a pixel of where the place maps to); fails the
+  // test (and gives null) when there is none.
   HWND At(Place place) const;
+  // The visible child controls of the window.
+  std::vector<HWND> Controls() const;
 
   // Clicks the control at the place, in its middle.
   void Click(Place place) const;
@@ -89,8 +98,6 @@ class Oltero {
   std::optional<DWORD> Close();
 
  private:
-  std::vector<HWND> Controls() const;
-
   Process process_;
   HWND window_ = nullptr;
   std::unique_ptr<Input> input_;

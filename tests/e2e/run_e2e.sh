@@ -2,19 +2,25 @@
 # Runs the end-to-end tests: the real oltero.exe under wine, on an X display of
 # its own, driven by oltero_e2e_tests.exe with real mouse and key input.
 #
-#   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--update-docs DOCS_DIR] [GTEST_ARGS...]
+#   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font]
+#              [--update-docs PICTURE] [GTEST_ARGS...]
 #
 # The program runs in build/wine/e2e-NAME, NAME being that of WORK_DIR, made
-# afresh as a cheap copy of the desktop template of scripts/wine_session.sh.
-# WORK_DIR receives the stand-in browser and its log, and the screenshots
-# (artifacts/*.png). With --update-docs the window's screenshot is copied to
-# DOCS_DIR/window.png after a successful run. GoogleTest's GTEST_TOTAL_SHARDS
-# and GTEST_SHARD_INDEX, if set, choose a part of the tests.
+# afresh as a cheap copy of a template of scripts/wine_session.sh: the
+# desktop template, or with --substitute-font the substitute one, which lacks
+# the faces of "MS Sans Serif" as a plain wine installation does, so that the
+# program's font resolves to a substitute. Its screen has N dots per inch,
+# 96 unless --dpi gives another. WORK_DIR receives the stand-in browser and
+# its log, and the screenshots (artifacts/*.png). With --update-docs the
+# window's screenshot is copied to the file PICTURE after a successful run.
+# GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, if set, choose a
+# part of the tests.
 # The exit code is the test program's.
 set -u
 
 if [ $# -lt 3 ]; then
-  echo "usage: $0 OLTERO_EXE TESTS_EXE WORK_DIR [--update-docs DOCS_DIR] [GTEST_ARGS...]" >&2
+  echo "usage: $0 OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font] [--update-docs PICTURE]" \
+    "[GTEST_ARGS...]" >&2
   exit 2
 fi
 oltero_exe=$(realpath "$1")
@@ -22,11 +28,17 @@ tests_exe=$(realpath "$2")
 mkdir -p "$3"
 work_dir=$(realpath "$3")
 shift 3
-docs_dir=
-if [ "${1:-}" = "--update-docs" ]; then
-  docs_dir=$(realpath "$2")
-  shift 2
-fi
+dpi=96
+template=desktop
+picture=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --dpi) dpi=$2; shift 2 ;;
+    --substitute-font) template=substitute; shift ;;
+    --update-docs) picture=$(realpath "$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 
 source "$(dirname "$(realpath "$0")")/../../scripts/wine_session.sh"
 artifacts="$work_dir/artifacts"
@@ -42,7 +54,11 @@ trap 'exit 130' INT TERM
 rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 virtual_display || exit 1
-wine_fresh_prefix "e2e-${work_dir##*/}" desktop || exit 1
+wine_fresh_prefix "e2e-${work_dir##*/}" "$template" || exit 1
+if [ "$dpi" != 96 ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 &&
+    wineserver -w
+fi
 wine_server || { echo "could not start the wine server" >&2; exit 1; }
 
 # The shell's "open" of a web address reaches this stand-in instead of a browser.
@@ -67,11 +83,11 @@ for bmp in "$artifacts"/*.bmp; do
   [ -e "$bmp" ] || continue
   convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
 done
-if [ "$status" -eq 0 ] && [ -n "$docs_dir" ]; then
+if [ "$status" -eq 0 ] && [ -n "$picture" ]; then
   if [ -e "$artifacts/window.png" ]; then
-    mkdir -p "$docs_dir"
-    cp "$artifacts/window.png" "$docs_dir/window.png"
-    echo "copied the window's screenshot to $docs_dir/window.png"
+    mkdir -p "$(dirname "$picture")"
+    cp "$artifacts/window.png" "$picture"
+    echo "copied the window's screenshot to $picture"
   else
     echo "no screenshot of the window was taken" >&2
     status=1

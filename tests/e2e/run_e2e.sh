@@ -55,8 +55,12 @@ rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 virtual_display || exit 1
 wine_fresh_prefix "e2e-${work_dir##*/}" "$template" || exit 1
+# At more dots per inch the desktop takes the whole screen, so that the
+# grown window's lowest list still opens downwards, under the pointer that
+# opened it.
 if [ "$dpi" != 96 ]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1 &&
     wineserver -w
 fi
 wine_server || { echo "could not start the wine server" >&2; exit 1; }

@@ -1,5 +1,9 @@
 #include "elements/toolkit/win32/dpi.h"
 
+#include <iterator>
+
+#include "elements/toolkit/win32/handles.h"
+
 namespace tk::win32 {
 
 namespace {
@@ -10,10 +14,10 @@ Function User32(const char* name) {
       reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
+// The system's resolution, that of every monitor on an older system.
 int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  ScreenDc screen;
+  const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY);
   return dpi > 0 ? dpi : kLayoutDpi;
 }
 
@@ -30,8 +34,14 @@ RECT FrameFor(DWORD style, DWORD exStyle, int dpi) {
   using Adjust = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   static const auto adjust = User32<Adjust>("AdjustWindowRectExForDpi");
   RECT frame{};
-  if (!adjust || !adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) {
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  if (adjust && adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) return frame;
+  // An older system knows only the frame at its own resolution; at another
+  // the frame is taken in proportion.
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const int system = ScreenDpi();
+  if (dpi != system) {
+    frame = {MulDiv(frame.left, dpi, system), MulDiv(frame.top, dpi, system),
+             MulDiv(frame.right, dpi, system), MulDiv(frame.bottom, dpi, system)};
   }
   return frame;
 }

@@ -14,7 +14,7 @@
 #
 # Both end with PROGRAM's exit code and print nothing of their own on stdout.
 #
-# Prefixes live in build/wine (OLTERO_WINE_DIR). Two templates are made once
+# Prefixes live in build/wine (OLTERO_WINE_DIR). Three templates are made once
 # and never run afterwards: templates/base (wineboot less the libraries no
 # program here loads, the bitmap and TrueType fonts of fonts-wine, among
 # them the symbol font that draws the caption buttons, and the Cyrillic

@@ -35,8 +35,6 @@ inline constexpr Colour SystemColour(int index) {
 }
 inline constexpr int kColorWindow = 5;
 inline constexpr int kColorBtnFace = 15;
-inline constexpr int kColorBtnShadow = 16;
-inline constexpr int kColorBtnHighlight = 20;
 
 // Font description: name, size in points, style bits (bold, italic,
 // underline, strike-out), colour and character set. The control asks for a

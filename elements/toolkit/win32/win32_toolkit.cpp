@@ -1,7 +1,6 @@
 #include "elements/toolkit/win32/win32_toolkit.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <iterator>
 #include <string_view>
@@ -154,8 +153,17 @@ MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::strin
                               caption ? wideCaption.Get() : nullptr, MessageBoxFlags(style)));
 }
 
+// The shell's library is loaded on the first use rather than with the
+// program: it and the libraries it needs take a good part of the start-up
+// time, and most runs open no page at all.
 void Win32Toolkit::ShellOpen(const std::string& file, ShowCommand show) {
-  ShellExecuteW(nullptr, L"open", ToWide(file).c_str(), L"", L"", ShowCommandOf(show));
+  using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+  static const auto shellExecute = [] {
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    FARPROC found = shell ? GetProcAddress(shell, "ShellExecuteW") : nullptr;
+    return reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(found));
+  }();
+  if (shellExecute) shellExecute(nullptr, L"open", ToWide(file).c_str(), L"", L"", ShowCommandOf(show));
 }
 
 bool Win32Toolkit::FileExists(const std::string& path) {

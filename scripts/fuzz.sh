@@ -29,6 +29,7 @@ summary() {
 }
 
 bash scripts/deps.sh || exit 1
+mkdir -p build
 if ! { cmake --preset fuzz >"$build.log" 2>&1 &&
   cmake --build "$build" --parallel "$jobs" --target oltero_fuzz_radix oltero_fuzz_scheme \
     >>"$build.log" 2>&1; }; then

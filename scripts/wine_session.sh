@@ -11,8 +11,12 @@
 #       runs PROGRAM in a fresh copy of the base prefix, on a display and with
 #       a wine server of its own, so that programs that take the keyboard
 #       focus run side by side; everything is removed afterwards.
+#   bash scripts/wine_session.sh isolated-desktop PROGRAM [ARGS...]
+#       the same in a copy of the desktop template, whose windows are drawn
+#       on one wine virtual desktop: a top-level window there comes and goes
+#       at once, where without a window manager hiding one waits 2 s.
 #
-# Both end with PROGRAM's exit code and print nothing of their own on stdout.
+# All three end with PROGRAM's exit code and print nothing of their own on stdout.
 #
 # Prefixes live in build/wine (OLTERO_WINE_DIR). Three templates are made once
 # and never run afterwards: templates/base (wineboot less the libraries no
@@ -236,13 +240,16 @@ wine_session_end() {
 
 # --- Launcher
 
-_wine_isolated() {  # PROGRAM ARGS...
+_wine_isolated() {  # TEMPLATE PROGRAM ARGS...
   local status=0
   mkdir -p "$OLTERO_WINE_DIR/isolated" &&
     OLTERO_ISOLATED_PREFIX=$(mktemp -d "$OLTERO_WINE_DIR/isolated/XXXXXXXX") || return 1
   trap 'wine_session_end; rm -rf "$OLTERO_ISOLATED_PREFIX"' EXIT
   trap 'exit 143' TERM INT
-  virtual_display && wine_fresh_prefix "isolated/${OLTERO_ISOLATED_PREFIX##*/}" base && wine_server 10 || return 1
+  local template=$1
+  shift
+  virtual_display && wine_fresh_prefix "isolated/${OLTERO_ISOLATED_PREFIX##*/}" "$template" &&
+    wine_server 10 || return 1
   wine "$@" </dev/null || status=$?
   return "$status"
 }
@@ -256,11 +263,16 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
       ;;
     isolated)
       shift
-      _wine_isolated "$@"
+      _wine_isolated base "$@"
+      exit
+      ;;
+    isolated-desktop)
+      shift
+      _wine_isolated desktop "$@"
       exit
       ;;
     *)
-      echo "usage: $0 shared|isolated PROGRAM [ARGS...]" >&2
+      echo "usage: $0 shared|isolated|isolated-desktop PROGRAM [ARGS...]" >&2
       exit 2
       ;;
   esac

@@ -7,7 +7,9 @@
 // it is fixed, and the shell asked only for the site address or an
 // advertising page from 0 to 99.
 //
-// Input: a sequence of steps, each a step byte and its operands.
+// Input: a sequence of steps, each a step byte and its operands; at most
+// kMaxSteps of them count, so that a long input is long texts rather than
+// a slow run of thousands of steps.
 
 #include <array>
 #include <cmath>
@@ -46,6 +48,7 @@ constexpr const layout::Control* kButtons[] = {
     &layout::kAdvertButton};
 
 constexpr int kBaseCount = 35;  // "2" to "36"
+constexpr int kMaxSteps = 64;
 
 std::string BaseListText() {
   std::string text = "2";
@@ -78,7 +81,7 @@ class Reader {
 // What the program holds, as the user can see it, and what it should do.
 struct Model {
   std::array<std::string, 5> boxes;
-  std::array<int, 5> selected{};  // -1: no item selected
+  std::array<int, 5> selected{};  // -1: no item selected; all at "2" to start
   bool closed = false;
 
   // The base a list gives: its item's text read as an integer, 0 (taken as
@@ -109,7 +112,29 @@ class Run {
     scheme_ = std::make_unique<TClassMainForm_D862FC>(toolkit_);
     scheme_->Start();
     toolkit_.Activate();
-    for (int list = 0; list < 5; ++list) model_.selected[list] = 0;
+    for (int k = 0; k < 5; ++k) {
+      boxes_[k] = &Find(*kBoxes[k]);
+      lists_[k] = &dynamic_cast<tk::MemoryList&>(Find(*kLists[k]));
+    }
+    for (std::size_t k = 0; k < std::size(kButtons); ++k) buttons_[k] = &Find(*kButtons[k]);
+    Reset();
+  }
+
+  // Once the main window has been closed nothing fires any more: the run
+  // is over, and a new one builds the scheme afresh.
+  bool Closed() const { return model_.closed; }
+
+  // Back to the program as it starts: every box empty, every list at "2",
+  // the focus on the window's control, and nothing recorded. The panels
+  // keep no state of their own, so this is the state of a fresh scheme.
+  void Reset() {
+    for (tk::MemoryWindow* box : boxes_) toolkit_.Type(*box, "");
+    for (tk::MemoryList* list : lists_) toolkit_.SelectItem(*list, 0);
+    toolkit_.Activate();
+    toolkit_.messageBoxes.clear();
+    toolkit_.shellOpens.clear();
+    toolkit_.locatedAddresses.clear();
+    model_ = Model{};
     CheckBoxes();
   }
 
@@ -122,14 +147,14 @@ class Run {
       case 0: {  // typing: a box, the length, the bytes
         const int box = in.Byte() % 5;
         std::string text = in.Bytes(in.Word() % 2 == 0 ? in.Byte() : in.Word() * 2u);
-        toolkit_.Type(Find(*kBoxes[box]), text);
+        toolkit_.Type(*boxes_[box], text);
         model_.boxes[box] = text;
         break;
       }
       case 1: {  // picking an item, any index
         const int list = in.Byte() % 5;
         const int index = static_cast<std::int16_t>(in.Word());
-        toolkit_.SelectItem(Find(*kLists[list]), index);
+        toolkit_.SelectItem(*lists_[list], index);
         model_.selected[list] = index >= 0 && index < kBaseCount ? index : -1;
         break;
       }
@@ -177,15 +202,12 @@ class Run {
   }
 
   void CheckBoxes() {
-    for (int box = 0; box < 5; ++box) FUZZ_CHECK(Find(*kBoxes[box]).Text() == model_.boxes[box]);
-    for (int list = 0; list < 5; ++list) {
-      FUZZ_CHECK(dynamic_cast<tk::MemoryList&>(Find(*kLists[list])).Selected() ==
-                 model_.selected[list]);
-    }
+    for (int box = 0; box < 5; ++box) FUZZ_CHECK(boxes_[box]->Text() == model_.boxes[box]);
+    for (int list = 0; list < 5; ++list) FUZZ_CHECK(lists_[list]->Selected() == model_.selected[list]);
   }
 
   void Press(int button, std::size_t& boxesAdded, std::size_t& opensAdded) {
-    toolkit_.Click(Find(*kButtons[button]));
+    toolkit_.Click(*buttons_[button]);
     if (model_.closed) return;  // the event switch is off: nothing happens
     const std::size_t lastBox = toolkit_.messageBoxes.size();
     switch (button) {
@@ -281,16 +303,27 @@ class Run {
 
   tk::MemoryToolkit toolkit_;
   std::unique_ptr<TClassMainForm_D862FC> scheme_;
+  std::array<tk::MemoryWindow*, 5> boxes_{};
+  std::array<tk::MemoryList*, 5> lists_{};
+  std::array<tk::MemoryWindow*, std::size(kButtons)> buttons_{};
   Model model_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // One scheme serves input after input, reset between them, until an input
+  // closes its window.
+  static std::unique_ptr<Run> run;
   Reader in(data, size);
   try {
-    Run run;
-    while (!in.AtEnd()) run.Step(in);
+    if (!run || run->Closed()) {
+      run.reset();
+      run = std::make_unique<Run>();
+    } else {
+      run->Reset();
+    }
+    for (int step = 0; step < kMaxSteps && !in.AtEnd(); ++step) run->Step(in);
   } catch (const tk::MemoryToolkit::Terminated& end) {
     FUZZ_FAIL(std::string("the process ended with exit code ") + std::to_string(end.code));
   }

@@ -51,7 +51,7 @@ def map_sections(path):
 def origin(source):
     if source.endswith(".lto.o"):
         return "the program's own code and data (one link-time-optimised object)"
-    if source.endswith(".res"):
+    if re.search(r"\.res\)?$", source):
         return "resources (icon, texts, version, manifest)"
     library = re.sub(r"\(.*\)$", "", source).split("/")[-1]
     return {

@@ -351,11 +351,23 @@ Bitmap Bitmap::Capture(const RECT& screen) {
 }
 
 Bitmap Bitmap::Of(HWND window) {
-  // Painting is done by the window's own thread; this returns when it is.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   RECT rect{};
   GetWindowRect(window, &rect);
-  return Capture(rect);
+  // The window's thread paints, and on a busy machine what reaches the
+  // screen lags behind it, a control not yet drawn showing as a black
+  // block: the picture counts once it has stayed the same for a while.
+  constexpr int kSteadyPictures = 3;
+  Bitmap shot = Capture(rect);
+  int steady = 1;
+  WaitUntil([&] {
+    Sleep(150);
+    Bitmap again = Capture(rect);
+    steady = again.pixels_ == shot.pixels_ ? steady + 1 : 1;
+    shot = std::move(again);
+    return steady >= kSteadyPictures;
+  });
+  return shot;
 }
 
 COLORREF Bitmap::At(int x, int y) const {

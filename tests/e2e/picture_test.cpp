@@ -71,7 +71,7 @@ Shot TakeShot(HWND window) {
   GetWindowRect(window, &outer);
   POINT client{0, 0};
   ClientToScreen(window, &client);
-  return {Bitmap::Capture(outer), {client.x - outer.left, client.y - outer.top}};
+  return {Bitmap::Of(window), {client.x - outer.left, client.y - outer.top}};
 }
 
 std::vector<std::string> SeparatorMismatches(const Shot& shot) {

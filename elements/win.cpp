@@ -20,17 +20,25 @@ void THIWin::Init() { ApplyCommonSettings(); }
 // Window handles are significant in their low 32 bits.
 void THIWin::Handle(TData& out, std::uint16_t) { out = TData::Int(Control().Handle()); }
 
+// The size the settings give, a side of 0 keeping the control's own; none
+// when both are 0.
+std::optional<tk::Size> THIWin::WrittenSize() {
+  if (Width == 0 && Height == 0) return std::nullopt;
+  const tk::Rect bounds = Control().Bounds();
+  return tk::Size{Width != 0 ? Width : bounds.width, Height != 0 ? Height : bounds.height};
+}
+
 void THIWin::ApplySize() {
-  if (Width == 0 && Height == 0) return;
-  tk::Window& control = Control();
-  tk::Rect bounds = control.Bounds();
-  control.SetSize(Width != 0 ? Width : bounds.width, Height != 0 ? Height : bounds.height);
+  if (std::optional<tk::Size> size = WrittenSize()) Control().SetSize(size->width, size->height);
 }
 
 void THIWin::ApplyCommonSettings() {
   tk::Window& control = Control();
-  control.SetPosition(Left, Top);
-  ApplySize();
+  if (std::optional<tk::Size> size = WrittenSize()) {
+    control.SetBounds({Left, Top, size->width, size->height});
+  } else {
+    control.SetPosition(Left, Top);
+  }
   control.SetColour(Color);
   ApplyLook();
   control.SetEnabled(Enabled);

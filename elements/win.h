@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "elements/context.h"
@@ -68,6 +69,7 @@ class THIWin {
   virtual void ApplyLook() {}
   // Gives the control the written width and height; a 0 keeps that side.
   void ApplySize();
+  std::optional<tk::Size> WrittenSize();
 
   ElementContext& ctx_;
   THIWin* parent_;

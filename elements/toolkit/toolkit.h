@@ -131,6 +131,11 @@ class Window {
 
   virtual void SetPosition(int left, int top) = 0;
   virtual void SetSize(int width, int height) = 0;
+  // Both at once: one move of the window on the screen instead of two.
+  virtual void SetBounds(const Rect& bounds) {
+    SetPosition(bounds.left, bounds.top);
+    SetSize(bounds.width, bounds.height);
+  }
   // Place and outer size as set (a fitted label's as fitted); a control's
   // in its main window's client area, the main window's on the screen. They
   // are in the layout's pixels, those of a 96-DPI screen with the standard

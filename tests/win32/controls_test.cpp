@@ -152,6 +152,43 @@ TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   }
 }
 
+// Placed in one step, every kind lands where a move and then a resize put
+// it, and a fitted label keeps the size it is given.
+TEST_F(ControlsTest, PlaceAndSizeInOneStepMatchAMoveThenAResize) {
+  struct Case {
+    const char* kind;
+    tk::Rect box;
+  };
+  const Case cases[] = {
+      {"label", {5, 5, 80, 14}},    {"edit", {5, 25, 120, 21}}, {"list", {5, 50, 120, 21}},
+      {"button", {5, 75, 65, 20}}, {"panel", {230, 5, 5, 105}},
+  };
+  const auto make = [&](const std::string& kind) -> tk::Window& {
+    if (kind == "label") return MakeLabel({0, 0, 0, 0}, "Перевести число");
+    if (kind == "edit") return MakeEdit({0, 0, 0, 0});
+    if (kind == "list") return MakeList({0, 0, 0, 0});
+    if (kind == "button") return MakeButton({0, 0, 0, 0});
+    return MakePanel({0, 0, 0, 0});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    tk::Window& stepwise = make(c.kind);
+    stepwise.SetPosition(c.box.left, c.box.top);
+    stepwise.SetSize(c.box.width, c.box.height);
+    tk::Window& atOnce = make(c.kind);
+    if (auto* label = dynamic_cast<tk::Label*>(&atOnce)) label->FitToText();
+    atOnce.SetBounds(c.box);
+    atOnce.SetText(Utf8ToCp1251("в систему"));
+    const tk::Rect bounds = atOnce.Bounds();
+    EXPECT_EQ(bounds.left, c.box.left);
+    EXPECT_EQ(bounds.top, c.box.top);
+    EXPECT_EQ(bounds.width, c.box.width);
+    EXPECT_EQ(bounds.height, c.box.height);
+    RECT expected = WindowRect(Of(stepwise)), got = WindowRect(Of(atOnce));
+    EXPECT_TRUE(EqualRect(&expected, &got));
+  }
+}
+
 // The calculator's result rule: a label made before the box whose lowest
 // pixels it overlaps.
 TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {

@@ -6,6 +6,14 @@
 
 namespace tk::win32 {
 
+namespace {
+
+bool IsZero(const Rect& rect) {
+  return rect.left == 0 && rect.top == 0 && rect.width == 0 && rect.height == 0;
+}
+
+}  // namespace
+
 Win32Control::Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host)
     : WindowObject(toolkit),
       gdi_(gdi),
@@ -51,8 +59,16 @@ void Win32Control::SetSize(int width, int height) {
   ApplyLayout();
 }
 
+void Win32Control::SetBounds(const Rect& bounds) {
+  layout_ = bounds;
+  ApplyLayout();
+}
+
 void Win32Control::ApplyLayout() {
   const Rect screen = host_.Scale().Map(layout_);
+  // A control not yet placed stays where it was made; under wine each move
+  // is a call to the window server.
+  if (IsZero(layout_) && IsZero(screen) && IsZero(ScreenBounds())) return;
   SetWindowPos(Hwnd(), nullptr, screen.left, screen.top, screen.width, screen.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -68,16 +84,27 @@ Rect Win32Control::ScreenBounds() const {
 }
 
 void Win32Control::SetColour(Colour colour) {
-  background_ = ToColorRef(colour);
+  const COLORREF background = ToColorRef(colour);
+  if (background == background_) return;
+  background_ = background;
   backgroundBrush_ = gdi_.BrushFor(background_);
-  InvalidateRect(Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
-void Win32Control::SetEnabled(bool on) { EnableWindow(Hwnd(), on); }
+void Win32Control::Repaint() const {
+  // A window not on the screen is painted whole when it comes.
+  if (IsWindowVisible(Hwnd())) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void Win32Control::SetEnabled(bool on) {
+  if (IsEnabled() != on) EnableWindow(Hwnd(), on);
+}
 
 bool Win32Control::IsEnabled() const { return IsWindowEnabled(Hwnd()); }
 
-void Win32Control::SetVisible(bool on) { ShowWindow(Hwnd(), on ? SW_SHOW : SW_HIDE); }
+void Win32Control::SetVisible(bool on) {
+  if (IsVisible() != on) ShowWindow(Hwnd(), on ? SW_SHOW : SW_HIDE);
+}
 
 bool Win32Control::IsVisible() const { return (Style(Hwnd()) & WS_VISIBLE) != 0; }
 
@@ -95,7 +122,7 @@ void Win32Control::SetFont(const TFontRec& font) {
 void Win32Control::RemakeFont() {
   if (!fontDescription_) return;
   font_ = gdi_.FontFor(*fontDescription_, host_.Dpi());
-  SetWindowFont(Hwnd(), font_);
+  SetWindowFont(Hwnd(), font_, IsWindowVisible(Hwnd()));
 }
 
 void Win32Control::SetText(const std::string& text) {

@@ -22,6 +22,7 @@ class Win32Control : public virtual Window, public WindowObject {
   int CreationNumber() const override { return creationNumber_; }
   void SetPosition(int left, int top) override;
   void SetSize(int width, int height) override;
+  void SetBounds(const Rect& bounds) override;
   // As set: the layout's place and size, which the window's scale maps to
   // the screen.
   Rect Bounds() const override;
@@ -70,6 +71,8 @@ class Win32Control : public virtual Window, public WindowObject {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   GdiCache& Gdi() const { return gdi_; }
+  // Has the control paint itself anew, if it is on the screen.
+  void Repaint() const;
   COLORREF Background() const { return background_; }
   HBRUSH BackgroundBrush() const { return backgroundBrush_; }
   // The font last set, or null for the system's.

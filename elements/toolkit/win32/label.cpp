@@ -13,7 +13,7 @@ Label::Label(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), hos
 
 void Label::SetTransparent(bool on) {
   transparent_ = on;
-  InvalidateRect(Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
 Size Label::MeasureText(const std::string& text) const {
@@ -34,6 +34,11 @@ void Label::FitToText() {
 void Label::SetSize(int width, int height) {
   fitted_ = false;
   Win32Control::SetSize(width, height);
+}
+
+void Label::SetBounds(const Rect& bounds) {
+  fitted_ = false;
+  Win32Control::SetBounds(bounds);
 }
 
 void Label::SetText(const std::string& text) {

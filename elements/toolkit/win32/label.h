@@ -15,6 +15,7 @@ class Label final : public tk::Label, public Win32Control {
   Size MeasureText(const std::string& text) const override;
   void FitToText() override;
   void SetSize(int width, int height) override;
+  void SetBounds(const Rect& bounds) override;
   void SetText(const std::string& text) override;
   // A label fitted to its text is fitted again in the font and the scale
   // of the moment.

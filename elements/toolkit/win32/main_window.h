@@ -23,6 +23,8 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   void SetText(const std::string& text) override;
   // In pixels of a 96-DPI screen, as the layout is.
   void SetPosition(int left, int top) override;
+  // The place on the screen and the size in the layout, one after the other.
+  void SetBounds(const Rect& bounds) override { tk::Window::SetBounds(bounds); }
   void SetVisible(bool on) override;
   void Focus() override;
   void SetIcon(const std::string& resourceName) override;

@@ -19,7 +19,7 @@ Panel::Panel(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), hos
 
 void Panel::SetLook(const PanelLook& look) {
   look_ = look;
-  InvalidateRect(Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -44,8 +44,9 @@ inline RECT ClientRect(HWND window) {
   return rect;
 }
 
-inline void SetWindowFont(HWND window, HFONT font) {
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+// With `redraw` the window paints itself anew in the font.
+inline void SetWindowFont(HWND window, HFONT font, bool redraw) {
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 inline HFONT WindowFont(HWND window) {
   return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));

@@ -144,8 +144,10 @@ void SetText(HWND box, const std::wstring& text) {
 }
 
 // 10,000 presses spread over every button, in 200 rounds of 50, with one
-// division by zero in each: the program's windows and GDI objects are as
-// many after the last round as after the first.
+// division by zero and one About box in each: the program's windows and GDI
+// objects are as many after the last round as after the first. A message box
+// takes wine some 70 ms to come and go, so the About button is pressed once a
+// round and the other buttons share the rest.
 TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBehind) {
   ShellRecordingToolkit toolkit;
   TClassMainForm_D862FC scheme(toolkit);
@@ -157,13 +159,14 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
   const layout::Control* const kButtons[] = {
       &layout::kResultButton,   &layout::kAddButton,      &layout::kSubtractButton,
       &layout::kDivideButton,   &layout::kMultiplyButton, &layout::kCopyToOperand1Button,
-      &layout::kCopyToOperand2Button, &layout::kAboutButton, &layout::kSiteButton,
-      &layout::kAdvertButton};
+      &layout::kCopyToOperand2Button, &layout::kSiteButton, &layout::kAdvertButton};
   std::vector<HWND> buttons;
   for (const layout::Control* button : kButtons) {
     buttons.push_back(ControlAt(main, *button));
     ASSERT_NE(buttons.back(), nullptr) << button->caption;
   }
+  const HWND about = ControlAt(main, layout::kAboutButton);
+  ASSERT_NE(about, nullptr);
   const HWND number = ControlAt(main, layout::kNumberBox);
   const HWND operand1 = ControlAt(main, layout::kOperand1Box);
   const HWND operand2 = ControlAt(main, layout::kOperand2Box);
@@ -177,7 +180,7 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
   for (int round = 0; round < kRounds; ++round) {
     bool dividedByZero = false;
     for (int press = 0; press < kPressesPerRound; ++press) {
-      const HWND button = buttons[(round + press) % buttons.size()];
+      const HWND button = press == 0 ? about : buttons[(round + press) % buttons.size()];
       SetText(number, std::to_wstring(round * kPressesPerRound + press));
       SetText(operand1, L"Zz" + std::to_wstring(press));
       if (button == divide) {
@@ -198,6 +201,7 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
     }
   }
   EXPECT_EQ(closer.ErrorBoxes(), kRounds);
+  EXPECT_EQ(closer.Boxes(), 2 * kRounds) << "an error box and an About box each round";
   EXPECT_EQ(ThreadWindows(), windowsAfterFirst);
   EXPECT_EQ(GdiObjects(), gdiAfterFirst);
   // The shell is asked for the site or an advertising page from 0 to 99.

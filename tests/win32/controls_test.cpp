@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "elements/toolkit/win32/handles.h"
 #include "tests/win32/program_window.h"
@@ -214,6 +216,110 @@ TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {
   EXPECT_EQ(GetFocus(), Of(box));
   PressKey('7');
   EXPECT_EQ(box.Text(), "7");
+}
+
+// The child windows of the main window, from the top of the order down.
+std::vector<HWND> ChildrenInOrder(HWND main) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+// A control whose window is made only as the main window is shown stands
+// where one made at once and then set stands, with the same text, font,
+// style and state.
+TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
+  struct Case {
+    const char* kind;
+    tk::Rect box;
+    const char* text;
+    bool enabled;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"label", {5, 5, 80, 14}, "в систему", true, true},
+      {"edit", {5, 25, 120, 21}, "", true, true},
+      {"list", {5, 50, 120, 21}, "", true, true},
+      {"list", {130, 50, 120, 21}, "", false, true},
+      {"button", {5, 75, 65, 20}, "Результат", false, true},
+      {"button", {75, 75, 65, 20}, "+", true, false},
+      {"panel", {230, 5, 5, 105}, "", true, true},
+      {"edit", {130, 25, 120, 21}, "", true, false},
+  };
+  const auto make = [&](const Case& c, bool windowFirst) -> HWND {
+    const std::string kind = c.kind;
+    std::unique_ptr<tk::Window> made;
+    if (kind == "label") made = toolkit.CreateLabel(*window);
+    if (kind == "edit") made = toolkit.CreateEditBox(*window, {});
+    if (kind == "list") made = toolkit.CreateList(*window, {});
+    if (kind == "button") made = toolkit.CreateButton(*window);
+    if (kind == "panel") made = toolkit.CreatePanel(*window);
+    tk::Window& control = *made;
+    controls.push_back(std::move(made));
+    HWND early = windowFirst ? Of(control) : nullptr;
+    control.SetBounds(c.box);
+    control.SetColour(tk::SystemColour(tk::kColorWindow));
+    control.SetFont(ControlFont());
+    control.SetText(Utf8ToCp1251(c.text));
+    if (auto* edit = dynamic_cast<tk::EditBox*>(&control)) edit->SetEdge3D(false);
+    control.SetEnabled(c.enabled);
+    control.SetVisible(c.visible);
+    return early;
+  };
+  for (const Case& c : cases) make(c, false);
+  std::vector<HWND> atOnce;
+  for (const Case& c : cases) atOnce.push_back(make(c, true));
+  // Not one window of the first set is made until the window is shown.
+  EXPECT_EQ(ChildrenInOrder(Main()).size(), std::size(cases));
+  Start();
+  EXPECT_EQ(ChildrenInOrder(Main()).size(), 2 * std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(testing::Message() << cases[k].kind << " " << k);
+    HWND expected = atOnce[k], got = Of(*controls[k]);
+    RECT expectedRect = WindowRect(expected), gotRect = WindowRect(got);
+    EXPECT_TRUE(EqualRect(&expectedRect, &gotRect));
+    EXPECT_EQ(WindowText(got), WindowText(expected));
+    EXPECT_EQ(tk::win32::WindowFont(got), tk::win32::WindowFont(expected));
+    EXPECT_EQ(IsWindowEnabled(got), IsWindowEnabled(expected));
+    EXPECT_EQ(IsWindowVisible(got), IsWindowVisible(expected));
+    EXPECT_EQ(GetWindowLongPtrW(got, GWL_STYLE), GetWindowLongPtrW(expected, GWL_STYLE));
+    EXPECT_EQ(GetWindowLongPtrW(got, GWL_EXSTYLE), GetWindowLongPtrW(expected, GWL_EXSTYLE));
+  }
+}
+
+// However late each window is made, the windows stand in the order of their
+// controls: each above the ones made before it, and the labels beneath all
+// the others.
+TEST_F(ControlsTest, WindowsMadeLateStandInTheOrderOfTheirControls) {
+  tk::Window& button1 = MakeButton({5, 5, 65, 20}, "1");
+  tk::Window& label1 = MakeLabel({5, 30, 65, 14}, "a");
+  tk::Window& edit = MakeEdit({5, 50, 65, 21});
+  tk::Window& label2 = MakeLabel({80, 30, 65, 14}, "b");
+  tk::Window& button2 = MakeButton({80, 5, 65, 20}, "2");
+  tk::Window& list = MakeList({80, 50, 65, 21});
+  tk::Window& label3 = MakeLabel({160, 30, 65, 14}, "c");
+  // Some windows are needed before the others: the rest come with the show.
+  for (tk::Window* first : {&label2, &list, &button1}) static_cast<void>(Of(*first));
+  Start();
+  const std::vector<HWND> expected = {Of(list),   Of(button2), Of(edit),  Of(button1),
+                                      Of(label1), Of(label2),  Of(label3)};
+  EXPECT_EQ(ChildrenInOrder(Main()), expected);
+}
+
+// On a window already on the screen a control shows as soon as it is set,
+// without anything asking for its window; so it does on a window that is
+// put on the screen past the toolkit.
+TEST_F(ControlsTest, ControlsShowOnAWindowOnTheScreenWithoutBeingAskedFor) {
+  MakeButton({5, 5, 65, 20}, "1");
+  ShowWindow(Main(), SW_SHOWNORMAL);
+  EXPECT_EQ(ChildrenInOrder(Main()).size(), 1u);
+  MakeLabel({5, 30, 65, 14}, "a");
+  const std::vector<HWND> children = ChildrenInOrder(Main());
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_TRUE(IsWindowVisible(children[1]));
+  EXPECT_EQ(WindowText(children[1]), L"a");
 }
 
 TEST_F(ControlsTest, SeparatorPanelPaintsARaisedLine) {

@@ -23,13 +23,22 @@ void ApplicationWindow::SetCaption(const std::wstring& caption) {
 
 void ApplicationWindow::SetIcon(HICON icon) { SetWindowIcon(Hwnd(), icon); }
 
-void ApplicationWindow::Show() { ShowWindow(Hwnd(), SW_SHOWNORMAL); }
+// The window only carries the taskbar button: it is shown without being
+// activated, as the main window that it owns takes the activation when it
+// comes. Activating it as well costs a round of focus changes with the
+// window system at every start.
+void ApplicationWindow::Show() { ShowWindow(Hwnd(), SW_SHOWNA); }
 
 void ApplicationWindow::Minimise() { ShowWindow(Hwnd(), SW_MINIMIZE); }
 
 void ApplicationWindow::Follow(HWND mainWindow) {
   if (!Hwnd() || IsIconic(Hwnd())) return;
-  RECT main = WindowRect(mainWindow);
+  const RECT main = WindowRect(mainWindow);
+  const RECT now = WindowRect(Hwnd());
+  if (now.left == main.left && now.top == main.top && now.right == main.right &&
+      now.bottom == now.top) {
+    return;
+  }
   SetWindowPos(Hwnd(), nullptr, main.left, main.top, main.right - main.left, 0,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -28,19 +28,67 @@ Win32Control::~Win32Control() {
 
 void Win32Control::MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
                                      bool beneath) {
-  CreateStandardControl(className, style, exStyle, host_.Hwnd());
-  Placed(beneath);
+  Register({className, style, exStyle, false, {}}, beneath);
 }
 
 void Win32Control::MakeOwnChild(const wchar_t* className, DWORD style) {
-  CreateOwnWindow(className, style, 0, host_.Hwnd(), L"");
-  Placed(false);
+  Register({className, style, 0, true, {}}, false);
 }
 
-void Win32Control::Placed(bool beneath) {
-  SetWindowPos(Hwnd(), beneath ? HWND_BOTTOM : HWND_TOP, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+// Under wine every window made and every move of it is a call to the window
+// server: a control made only once its settings are known is made in its
+// place, with its text and style, in one call. On a window already on the
+// screen a control is made at once, so that it shows as soon as it is set.
+void Win32Control::Register(Recipe recipe, bool beneath) {
+  beneath_ = beneath;
+  recipe_ = std::move(recipe);
   creationNumber_ = host_.Register(*this);
+  if (IsWindowVisible(host_.Hwnd())) Make();
+}
+
+HWND Win32Control::Hwnd() const {
+  if (recipe_) const_cast<Win32Control*>(this)->Make();
+  return WindowObject::Hwnd();
+}
+
+void Win32Control::Make() {
+  const Recipe recipe = std::move(*recipe_);
+  recipe_.reset();
+  const Rect place = IsZero(layout_) ? Rect{} : host_.Scale().Map(layout_);
+  if (recipe.ownClass) {
+    CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
+                    ToWide(recipe.text).c_str(), place);
+  } else {
+    CreateStandardControl(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
+                          ToWide(recipe.text).c_str(), place);
+  }
+  if (!WindowObject::Hwnd()) return;
+  PlaceInZOrder();
+  if (font_) SetWindowFont(WindowObject::Hwnd(), font_, false);
+  Made();
+}
+
+void Win32Control::PlaceInZOrder() {
+  HWND window = WindowObject::Hwnd();
+  // A new child window comes beneath its siblings.
+  HWND above = host_.WindowAbove(*this);
+  if (GetWindow(window, GW_HWNDPREV) == above) return;
+  SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LONG_PTR Win32Control::CurrentExStyle() const {
+  return recipe_ ? recipe_->exStyle : ExStyle(WindowObject::Hwnd());
+}
+
+void Win32Control::ChangeExStyleTo(LONG_PTR exStyle) {
+  if (recipe_) {
+    recipe_->exStyle = static_cast<DWORD>(exStyle);
+    return;
+  }
+  if (exStyle == ExStyle(Hwnd())) return;
+  ChangeExStyle(Hwnd(), exStyle);
+  RecomputeFrame(Hwnd());
 }
 
 // Window handles are significant in their low 32 bits.
@@ -65,6 +113,8 @@ void Win32Control::SetBounds(const Rect& bounds) {
 }
 
 void Win32Control::ApplyLayout() {
+  // A window not made yet is made in its place.
+  if (recipe_) return;
   const Rect screen = host_.Scale().Map(layout_);
   // A control not yet placed stays where it was made; under wine each move
   // is a call to the window server.
@@ -93,20 +143,34 @@ void Win32Control::SetColour(Colour colour) {
 
 void Win32Control::Repaint() const {
   // A window not on the screen is painted whole when it comes.
-  if (IsWindowVisible(Hwnd())) InvalidateRect(Hwnd(), nullptr, TRUE);
+  if (IsMade() && IsWindowVisible(Hwnd())) InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 void Win32Control::SetEnabled(bool on) {
-  if (IsEnabled() != on) EnableWindow(Hwnd(), on);
+  if (IsEnabled() == on) return;
+  if (recipe_) {
+    recipe_->style ^= WS_DISABLED;
+  } else {
+    EnableWindow(Hwnd(), on);
+  }
 }
 
-bool Win32Control::IsEnabled() const { return IsWindowEnabled(Hwnd()); }
+bool Win32Control::IsEnabled() const {
+  return recipe_ ? (recipe_->style & WS_DISABLED) == 0 : IsWindowEnabled(Hwnd()) != FALSE;
+}
 
 void Win32Control::SetVisible(bool on) {
-  if (IsVisible() != on) ShowWindow(Hwnd(), on ? SW_SHOW : SW_HIDE);
+  if (IsVisible() == on) return;
+  if (recipe_) {
+    recipe_->style ^= WS_VISIBLE;
+  } else {
+    ShowWindow(Hwnd(), on ? SW_SHOW : SW_HIDE);
+  }
 }
 
-bool Win32Control::IsVisible() const { return (Style(Hwnd()) & WS_VISIBLE) != 0; }
+bool Win32Control::IsVisible() const {
+  return ((recipe_ ? recipe_->style : Style(Hwnd())) & WS_VISIBLE) != 0;
+}
 
 void Win32Control::SetPointer(Pointer pointer) {
   // The system's pointers are shared and never destroyed.
@@ -122,14 +186,21 @@ void Win32Control::SetFont(const TFontRec& font) {
 void Win32Control::RemakeFont() {
   if (!fontDescription_) return;
   font_ = gdi_.FontFor(*fontDescription_, host_.Dpi());
-  SetWindowFont(Hwnd(), font_, IsWindowVisible(Hwnd()));
+  if (IsMade()) SetWindowFont(Hwnd(), font_, IsWindowVisible(Hwnd()));
 }
 
 void Win32Control::SetText(const std::string& text) {
-  SetWindowTextW(Hwnd(), ToWide(text).c_str());
+  if (recipe_ && (text.empty() || KeepsTextAsGiven())) {
+    // As the window would keep it: up to the first zero.
+    recipe_->text = text.substr(0, text.find('\0'));
+  } else {
+    SetWindowTextW(Hwnd(), ToWide(text).c_str());
+  }
 }
 
-std::string Win32Control::Text() const { return FromWide(WindowText(Hwnd())); }
+std::string Win32Control::Text() const {
+  return recipe_ ? recipe_->text : FromWide(WindowText(Hwnd()));
+}
 
 void Win32Control::Focus() {
   if (IsTabStop()) SetFocus(Hwnd());

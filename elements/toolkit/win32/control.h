@@ -40,6 +40,14 @@ class Win32Control : public virtual Window, public WindowObject {
 
   // The main window the control sits on; a main window's is itself.
   MainWindow& Host() const { return host_; }
+
+  // The control's window, made now if it is not made yet.
+  HWND Hwnd() const;
+  // Whether the window is made; until then the settings are kept and the
+  // window is made with them, where the layout puts it.
+  bool IsMade() const { return !recipe_; }
+  // A label's window goes beneath the others.
+  bool IsBeneath() const { return beneath_; }
   // Buttons, edit boxes and lists; labels, panels and the window are not.
   virtual bool IsTabStop() const { return false; }
 
@@ -62,11 +70,19 @@ class Win32Control : public virtual Window, public WindowObject {
   ~Win32Control() override;
 
   // A control on the host window, of a standard class or of the toolkit's
-  // own, numbered by the host as it is made.
+  // own, numbered by the host now; its window is made when it is first
+  // needed, at the latest as the host window is shown.
   // A label goes `beneath` the others.
   void MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
                          bool beneath = false);
   void MakeOwnChild(const wchar_t* className, DWORD style);
+  // What a kind of control does once its window is made, with the settings
+  // kept until then.
+  virtual void Made() {}
+  // Whether the window keeps a text just as it is given (up to a zero), so
+  // that a text can be kept for the window until it is made; an edit box
+  // may change it as it takes it (letter case, line breaks).
+  virtual bool KeepsTextAsGiven() const { return true; }
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -77,6 +93,10 @@ class Win32Control : public virtual Window, public WindowObject {
   HBRUSH BackgroundBrush() const { return backgroundBrush_; }
   // The font last set, or null for the system's.
   HFONT CurrentFont() const { return font_; }
+  // The extended style, of the window or of the window to be made; a change
+  // has a made window draw its frame anew.
+  LONG_PTR CurrentExStyle() const;
+  void ChangeExStyleTo(LONG_PTR exStyle);
   // Where the control is on the screen: in the host's client area, or for
   // the main window on the screen.
   Rect ScreenBounds() const;
@@ -88,14 +108,31 @@ class Win32Control : public virtual Window, public WindowObject {
   }
 
  private:
-  // Numbers the new control and puts it above the ones made before it, or
-  // a label beneath them all: where a label overlaps a control, the control
-  // takes the mouse and the label, clipped by it, never paints over it.
-  void Placed(bool beneath);
+  // How the window is to be made.
+  struct Recipe {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+    bool ownClass;
+    std::string text;
+  };
+
+  void Register(Recipe recipe, bool beneath);
+  // Makes the window from the recipe, in its place in the layout, with the
+  // text, style and font kept for it.
+  void Make();
+  // Puts a new window where it goes among its made siblings: each control
+  // above the ones numbered before it, a label beneath them all. Where a
+  // label overlaps a control, the control takes the mouse and the label,
+  // clipped by it, never paints over it.
+  void PlaceInZOrder();
 
   GdiCache& gdi_;
   MainWindow& host_;
   int creationNumber_ = 0;
+  bool beneath_ = false;
+  // Present until the window is made.
+  std::optional<Recipe> recipe_;
   COLORREF background_;
   HBRUSH backgroundBrush_;  // owned by the cache
   COLORREF textColour_ = RGB(0, 0, 0);

@@ -23,12 +23,16 @@ EditBox::EditBox(MainWindow& host, const EditOptions& options)
   MakeStandardChild(L"EDIT", EditStyle(options), WS_EX_CLIENTEDGE);
 }
 
+// A made edit box tells of every text set (EN_CHANGE); a text kept for the
+// box to be made is told of here.
+void EditBox::SetText(const std::string& text) {
+  Win32Control::SetText(text);
+  if (!IsMade()) OnCommand(EN_CHANGE);
+}
+
 void EditBox::SetEdge3D(bool on) {
-  LONG_PTR exStyle = ExStyle(Hwnd());
-  LONG_PTR wanted = on ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE;
-  if (wanted == exStyle) return;
-  ChangeExStyle(Hwnd(), wanted);
-  RecomputeFrame(Hwnd());
+  const LONG_PTR exStyle = CurrentExStyle();
+  ChangeExStyleTo(on ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
 }
 
 void EditBox::SetTextLimit(int limit) { SendMessageW(Hwnd(), EM_SETLIMITTEXT, limit, 0); }

@@ -11,10 +11,12 @@ class EditBox final : public tk::EditBox, public Win32Control {
  public:
   EditBox(MainWindow& host, const EditOptions& options);
 
+  void SetText(const std::string& text) override;
   void SetEdge3D(bool on) override;
   void SetTextLimit(int limit) override;
   void SetOnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
   bool IsTabStop() const override { return true; }
+  bool KeepsTextAsGiven() const override { return false; }
   void OnCommand(int code) override;
 
  private:

@@ -78,23 +78,43 @@ void List::RemakeFont() {
   KeepClosedHeight();
 }
 
+void List::Made() {
+  if (dropDownWidth_) SetDropDownWidth(*dropDownWidth_);
+  KeepClosedHeight();
+}
+
 void List::KeepClosedHeight() {
-  if (closedHeight_ <= 0) return;
-  std::optional<int> field = FieldHeightOf(Hwnd());
-  if (!field) return;
+  if (closedHeight_ <= 0 || !IsMade() || HeightOf(Hwnd()) == closedHeight_) return;
   // The closed height is the field's height plus a fixed frame, but what
   // CB_GETITEMHEIGHT reports of the field is not the same on every system
-  // (wine counts two more pixels): set it, measure, and correct once.
+  // (wine counts two more pixels): the first list set on a window measures
+  // the frame, and the others take it, measured again to be sure. Each
+  // height set is a round of moves with the window server.
+  std::optional<int>& frame = Host().ListFrame();
+  if (frame && closedHeight_ > *frame) {
+    SetFieldHeight(Hwnd(), closedHeight_ - *frame);
+    if (HeightOf(Hwnd()) == closedHeight_) return;
+  }
+  std::optional<int> field = FieldHeightOf(Hwnd());
+  if (!field) return;
+  // Set the field, measure, and correct once.
   int set = *field;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int excess = HeightOf(Hwnd()) - closedHeight_;
     if (excess == 0 || set - excess <= 0) return;
     set -= excess;
     SetFieldHeight(Hwnd(), set);
+    frame = HeightOf(Hwnd()) - set;
   }
 }
 
-void List::SetDropDownWidth(int width) { SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0); }
+void List::SetDropDownWidth(int width) {
+  if (IsMade()) {
+    SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0);
+  } else {
+    dropDownWidth_ = width;
+  }
+}
 
 void List::SetTextLimit(int limit) { SendMessageW(Hwnd(), CB_LIMITTEXT, limit, 0); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "elements/toolkit/win32/control.h"
 
 namespace tk::win32 {
@@ -12,6 +14,8 @@ class List final : public tk::List, public Win32Control {
 
   void ApplyLayout() override;
   void RemakeFont() override;
+  void Made() override;
+  bool KeepsTextAsGiven() const override { return false; }
   void SetDropDownWidth(int width) override;
   void SetTextLimit(int limit) override;
   void ClearItems() override;
@@ -37,6 +41,8 @@ class List final : public tk::List, public Win32Control {
   void KeepClosedHeight();
 
   int closedHeight_ = 0;
+  // Kept for the window to be made.
+  std::optional<int> dropDownWidth_;
 };
 
 }  // namespace tk::win32

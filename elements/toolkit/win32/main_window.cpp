@@ -180,6 +180,36 @@ void MainWindow::Unregister(Win32Control& control) {
   if (current_ == &control) current_ = nullptr;
 }
 
+// The order is the one the windows would have if each had been made with
+// its control: every control above the ones numbered before it, and the
+// labels beneath all the others, each beneath the labels numbered before it.
+HWND MainWindow::WindowAbove(const Win32Control& control) const {
+  auto made = [&](const Win32Control* other) {
+    return other != &control && other->IsMade() && other->Hwnd();
+  };
+  const auto at = std::find(controls_.begin(), controls_.end(), &control);
+  if (at == controls_.end()) return nullptr;
+  if (!control.IsBeneath()) {
+    const auto next = std::find_if(at + 1, controls_.end(), [&](const Win32Control* other) {
+      return !other->IsBeneath() && made(other);
+    });
+    return next != controls_.end() ? (*next)->Hwnd() : nullptr;
+  }
+  const auto label = std::find_if(std::make_reverse_iterator(at), controls_.rend(),
+                                  [&](const Win32Control* other) {
+                                    return other->IsBeneath() && made(other);
+                                  });
+  if (label != controls_.rend()) return (*label)->Hwnd();
+  const auto lowest = std::find_if(controls_.begin(), controls_.end(), [&](const Win32Control* other) {
+    return !other->IsBeneath() && made(other);
+  });
+  return lowest != controls_.end() ? (*lowest)->Hwnd() : nullptr;
+}
+
+void MainWindow::MakeControls() {
+  for (Win32Control* control : std::vector(controls_)) control->Hwnd();
+}
+
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
   if (!tabNavigation_) return false;
   std::vector<TabStop> stops;
@@ -223,6 +253,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SETFOCUS:
       if (FocusCurrent()) return 0;
+      break;
+    case WM_WINDOWPOSCHANGING:
+      // However the window comes on the screen, its controls come with it.
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) MakeControls();
       break;
     case WM_WINDOWPOSCHANGED: {
       LRESULT result = Default(message, wParam, lParam);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   int Dpi() const { return dpi_; }
   const LayoutScale& Scale() const { return scale_; }
 
+  // What the window system adds around a list's selection field on this
+  // window, once a list has measured it.
+  std::optional<int>& ListFrame() { return listFrame_; }
+
   // What the window's controls are made with.
   Toolkit& OwnToolkit() const { return toolkit_; }
   using Win32Control::Gdi;
@@ -58,6 +63,9 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   // Gives a control made on this window its creation number.
   int Register(Win32Control& control);
   void Unregister(Win32Control& control);
+  // The made window that a window made now for `control` goes directly
+  // beneath; null for the top.
+  HWND WindowAbove(const Win32Control& control) const;
   // The control that got the focus becomes the one that the window gives
   // the focus to when it is activated.
   void SetCurrent(Win32Control& control) { current_ = &control; }
@@ -80,6 +88,8 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   void Rescale();
   // Loads the icon at the size of the window's resolution and shows it.
   void ApplyIcon();
+  // Makes the window of every control not made yet.
+  void MakeControls();
 
   ApplicationWindow& application_;
   int dpi_ = kLayoutDpi;
@@ -87,6 +97,7 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
+  std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;
   bool tabNavigation_ = false;

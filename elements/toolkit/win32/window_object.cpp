@@ -15,7 +15,7 @@ WindowObject* WindowObject::BoundTo(HWND window) {
 WindowObject::~WindowObject() { DestroyWindowNow(); }
 
 void WindowObject::CreateOwnWindow(const wchar_t* className, DWORD style, DWORD exStyle,
-                                   HWND parent, const wchar_t* text) {
+                                   HWND parent, const wchar_t* text, const Rect& place) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -28,13 +28,14 @@ void WindowObject::CreateOwnWindow(const wchar_t* className, DWORD style, DWORD 
     RegisterClassExW(&windowClass);
   }
   // WindowProcedure binds the window to this object on WM_NCCREATE.
-  CreateWindowExW(exStyle, className, text, style, 0, 0, 0, 0, parent, nullptr, instance, this);
+  CreateWindowExW(exStyle, className, text, style, place.left, place.top, place.width,
+                  place.height, parent, nullptr, instance, this);
 }
 
 void WindowObject::CreateStandardControl(const wchar_t* className, DWORD style, DWORD exStyle,
-                                         HWND parent) {
-  hwnd_ = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
+                                         HWND parent, const wchar_t* text, const Rect& place) {
+  hwnd_ = CreateWindowExW(exStyle, className, text, style, place.left, place.top, place.width,
+                          place.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   controlProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(

@@ -29,11 +29,13 @@ class WindowObject {
   // it goes reaches the half-destroyed object.
   virtual ~WindowObject();
 
-  // A window of one of the toolkit's own classes, registered on first use.
+  // A window of one of the toolkit's own classes, registered on first use,
+  // at `place` in its parent.
   void CreateOwnWindow(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
-                       const wchar_t* text);
+                       const wchar_t* text, const Rect& place = {});
   // A window of a standard class: "STATIC", "EDIT", "COMBOBOX", "BUTTON".
-  void CreateStandardControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
+  void CreateStandardControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
+                             const wchar_t* text, const Rect& place);
   void DestroyWindowNow();
 
   // Handles one message; the default hands it to Default.

@@ -21,7 +21,18 @@ void ApplicationWindow::SetCaption(const std::wstring& caption) {
   SetWindowTextW(Hwnd(), caption.c_str());
 }
 
-void ApplicationWindow::SetIcon(HICON icon) { SetWindowIcon(Hwnd(), icon); }
+void ApplicationWindow::SetIcon(HICON icon) {
+  icon_ = icon;
+  if (iconShown_) SetWindowIcon(Hwnd(), icon);
+}
+
+// Under wine each icon given to a window is converted for the window server
+// at once, a good part of the start-up time; the taskbar button takes its
+// icon as the message loop starts, right after the main window shows.
+void ApplicationWindow::ShowIcon() {
+  iconShown_ = true;
+  if (icon_) SetWindowIcon(Hwnd(), icon_);
+}
 
 // The window only carries the taskbar button: it is shown without being
 // activated, as the main window that it owns takes the activation when it

@@ -17,7 +17,9 @@ class ApplicationWindow final : public WindowObject {
   explicit ApplicationWindow(Toolkit& toolkit);
 
   void SetCaption(const std::wstring& caption);
+  // The taskbar button's icon; until ShowIcon it is only kept.
   void SetIcon(HICON icon);
+  void ShowIcon();
   void Show();
   void Minimise();
   // Takes the main window's position and width.
@@ -35,6 +37,8 @@ class ApplicationWindow final : public WindowObject {
  private:
   MainWindow* main_ = nullptr;
   bool closed_ = false;
+  HICON icon_ = nullptr;
+  bool iconShown_ = false;
 };
 
 }  // namespace tk::win32

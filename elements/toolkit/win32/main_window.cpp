@@ -260,7 +260,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_WINDOWPOSCHANGED: {
       LRESULT result = Default(message, wParam, lParam);
-      application_.Follow(Hwnd());
+      // While the window is off the screen the application window stays; it
+      // follows as the window shows.
+      if (IsWindowVisible(Hwnd())) application_.Follow(Hwnd());
       return result;
     }
     case WM_ERASEBKGND: {

@@ -124,6 +124,7 @@ void Win32Toolkit::RunMessageLoop() {
   if (application_) {
     application_->Show();
     if (MainWindow* main = application_->Main()) main->Show();
+    application_->ShowIcon();
   }
   bool quitSeen = false;
   while (!quitSeen) {

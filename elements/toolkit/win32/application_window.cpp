@@ -38,7 +38,9 @@ void ApplicationWindow::ShowIcon() {
 // activated, as the main window that it owns takes the activation when it
 // comes. Activating it as well costs a round of focus changes with the
 // window system at every start.
-void ApplicationWindow::Show() { ShowWindow(Hwnd(), SW_SHOWNA); }
+void ApplicationWindow::Show() {
+  if (!IsWindowVisible(Hwnd())) ShowWindow(Hwnd(), SW_SHOWNA);
+}
 
 void ApplicationWindow::Minimise() { ShowWindow(Hwnd(), SW_MINIMIZE); }
 

@@ -1,6 +1,7 @@
 #include "elements/toolkit/win32/main_window.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "elements/toolkit/tab_order.h"
 #include "elements/toolkit/win32/application_window.h"
@@ -184,30 +185,38 @@ void MainWindow::Unregister(Win32Control& control) {
 // its control: every control above the ones numbered before it, and the
 // labels beneath all the others, each beneath the labels numbered before it.
 HWND MainWindow::WindowAbove(const Win32Control& control) const {
-  auto made = [&](const Win32Control* other) {
-    return other != &control && other->IsMade() && other->Hwnd();
+  const auto madeWith = [&](bool beneath) {
+    return [&control, beneath](const Win32Control* other) {
+      return other != &control && other->IsBeneath() == beneath && other->IsMade() &&
+             other->Hwnd();
+    };
+  };
+  const auto windowOf = [](auto found, auto end) {
+    return found != end ? (*found)->Hwnd() : nullptr;
   };
   const auto at = std::find(controls_.begin(), controls_.end(), &control);
   if (at == controls_.end()) return nullptr;
   if (!control.IsBeneath()) {
-    const auto next = std::find_if(at + 1, controls_.end(), [&](const Win32Control* other) {
-      return !other->IsBeneath() && made(other);
-    });
-    return next != controls_.end() ? (*next)->Hwnd() : nullptr;
+    // The first control numbered after it.
+    return windowOf(std::find_if(at + 1, controls_.end(), madeWith(false)), controls_.end());
   }
-  const auto label = std::find_if(std::make_reverse_iterator(at), controls_.rend(),
-                                  [&](const Win32Control* other) {
-                                    return other->IsBeneath() && made(other);
-                                  });
+  // The last label numbered before it, or else the lowest of the others.
+  const auto label = std::find_if(std::make_reverse_iterator(at), controls_.rend(), madeWith(true));
   if (label != controls_.rend()) return (*label)->Hwnd();
-  const auto lowest = std::find_if(controls_.begin(), controls_.end(), [&](const Win32Control* other) {
-    return !other->IsBeneath() && made(other);
-  });
-  return lowest != controls_.end() ? (*lowest)->Hwnd() : nullptr;
+  return windowOf(std::find_if(controls_.begin(), controls_.end(), madeWith(false)),
+                  controls_.end());
 }
 
+// In the order the windows stand, from the top: a new child window comes
+// beneath the ones made before it, so that most need no move into place.
 void MainWindow::MakeControls() {
-  for (Win32Control* control : std::vector(controls_)) control->Hwnd();
+  std::vector<Win32Control*> order;
+  order.reserve(controls_.size());
+  std::copy_if(controls_.rbegin(), controls_.rend(), std::back_inserter(order),
+               [](const Win32Control* control) { return !control->IsBeneath(); });
+  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
+               [](const Win32Control* control) { return control->IsBeneath(); });
+  for (Win32Control* control : order) control->Hwnd();
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {

@@ -52,10 +52,13 @@ inline HFONT WindowFont(HWND window) {
   return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
 }
 
-// The icon of the caption bar and of the taskbar button, big and small.
+// The icon of the caption bar and of the taskbar button, small and big. The
+// small one goes first: under wine every icon given converts both for the
+// window server, and with no small icon yet the first would also make one
+// by scaling the big one down.
 inline void SetWindowIcon(HWND window, HICON icon) {
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 }
 
 inline std::wstring WindowText(HWND window) {

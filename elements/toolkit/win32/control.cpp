@@ -54,7 +54,7 @@ HWND Win32Control::Hwnd() const {
 void Win32Control::Make() {
   const Recipe recipe = std::move(*recipe_);
   recipe_.reset();
-  const Rect place = IsZero(layout_) ? Rect{} : host_.Scale().Map(layout_);
+  const Rect place = host_.Scale().Map(layout_);
   if (recipe.ownClass) {
     CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
                     ToWide(recipe.text).c_str(), place);
@@ -75,6 +75,10 @@ void Win32Control::PlaceInZOrder() {
   if (GetWindow(window, GW_HWNDPREV) == above) return;
   SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LONG_PTR Win32Control::CurrentStyle() const {
+  return recipe_ ? recipe_->style : Style(WindowObject::Hwnd());
 }
 
 LONG_PTR Win32Control::CurrentExStyle() const {
@@ -118,7 +122,7 @@ void Win32Control::ApplyLayout() {
   const Rect screen = host_.Scale().Map(layout_);
   // A control not yet placed stays where it was made; under wine each move
   // is a call to the window server.
-  if (IsZero(layout_) && IsZero(screen) && IsZero(ScreenBounds())) return;
+  if (IsZero(layout_) && IsZero(ScreenBounds())) return;
   SetWindowPos(Hwnd(), nullptr, screen.left, screen.top, screen.width, screen.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -155,9 +159,7 @@ void Win32Control::SetEnabled(bool on) {
   }
 }
 
-bool Win32Control::IsEnabled() const {
-  return recipe_ ? (recipe_->style & WS_DISABLED) == 0 : IsWindowEnabled(Hwnd()) != FALSE;
-}
+bool Win32Control::IsEnabled() const { return (CurrentStyle() & WS_DISABLED) == 0; }
 
 void Win32Control::SetVisible(bool on) {
   if (IsVisible() == on) return;
@@ -168,9 +170,7 @@ void Win32Control::SetVisible(bool on) {
   }
 }
 
-bool Win32Control::IsVisible() const {
-  return ((recipe_ ? recipe_->style : Style(Hwnd())) & WS_VISIBLE) != 0;
-}
+bool Win32Control::IsVisible() const { return (CurrentStyle() & WS_VISIBLE) != 0; }
 
 void Win32Control::SetPointer(Pointer pointer) {
   // The system's pointers are shared and never destroyed.
@@ -206,7 +206,10 @@ void Win32Control::Focus() {
   if (IsTabStop()) SetFocus(Hwnd());
 }
 
-bool Win32Control::HasFocus() const { return Hwnd() && GetFocus() == Hwnd(); }
+// A window not made yet has never had the focus.
+bool Win32Control::HasFocus() const {
+  return IsMade() && WindowObject::Hwnd() && GetFocus() == WindowObject::Hwnd();
+}
 
 HBRUSH Win32Control::PrepareDc(HDC dc) const {
   SetTextColor(dc, textColour_);

@@ -93,8 +93,10 @@ class Win32Control : public virtual Window, public WindowObject {
   HBRUSH BackgroundBrush() const { return backgroundBrush_; }
   // The font last set, or null for the system's.
   HFONT CurrentFont() const { return font_; }
-  // The extended style, of the window or of the window to be made; a change
-  // has a made window draw its frame anew.
+  // The style and the extended style, of the window or of the window to be
+  // made; a change of the extended style has a made window draw its frame
+  // anew.
+  LONG_PTR CurrentStyle() const;
   LONG_PTR CurrentExStyle() const;
   void ChangeExStyleTo(LONG_PTR exStyle);
   // Where the control is on the screen: in the host's client area, or for

@@ -76,11 +76,6 @@ struct Reporter {
 };
 Reporter reporter;
 
-[[noreturn]] void EndProcess() {
-  TerminateProcess(GetCurrentProcess(), 1);
-  ExitProcess(1);  // TerminateProcess on itself does not return
-}
-
 // Tells that the box of the fault is up: the activation of a window of a
 // reporting thread while a report is under way.
 LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
@@ -97,15 +92,15 @@ LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
                             ProcessorFaultMessage(record));
       },
       false);
-  EndProcess();
+  EndProcessNow(1);
 }
 
 // Waits for the box that the other thread shows: the process ends if it is
 // not up in time, and when it is closed.
 [[noreturn]] void WatchOtherThreadsBox() {
-  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcess();
+  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcessNow(1);
   WaitForSingleObject(reporter.spareThread, INFINITE);
-  EndProcess();
+  EndProcessNow(1);
 }
 
 // The spare thread: waits, with its box watcher in place, until it is asked
@@ -115,7 +110,7 @@ DWORD WINAPI SpareThread(void*) {
   WaitForSingleObject(reporter.faulted, INFINITE);
   if (reporter.spareShows) ShowReport(reporter.record);
   // The faulting thread shows the box itself.
-  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcess();
+  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcessNow(1);
   return 0;
 }
 
@@ -126,7 +121,7 @@ DWORD WINAPI SpareThread(void*) {
 [[noreturn]] void Report(const EXCEPTION_RECORD& record) {
   // A fault while a box is up, or while this one is made, ends the process
   // without a second box.
-  if (reporter.reporting.exchange(true) || ErrorBoxUp()) EndProcess();
+  if (reporter.reporting.exchange(true) || ErrorBoxUp()) EndProcessNow(1);
   bool showHere =
       record.ExceptionCode != EXCEPTION_STACK_OVERFLOW && GetCurrentThreadId() == reporter.uiThread;
   if (!showHere) {
@@ -159,6 +154,14 @@ LONG CALLBACK ProgramFault(EXCEPTION_POINTERS* pointers) {
 
 LONG WINAPI UnhandledFault(EXCEPTION_POINTERS* pointers) { Report(*pointers->ExceptionRecord); }
 
+// The file of a loaded module, the program's for null; empty when it cannot
+// be told.
+std::string ModuleFile(HMODULE module) {
+  wchar_t path[MAX_PATH * 4];
+  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
+  return FromWide({path, length});
+}
+
 }  // namespace
 
 std::optional<CodePlace> ModulePlace(const void* address) {
@@ -167,18 +170,17 @@ std::optional<CodePlace> ModulePlace(const void* address) {
     return std::nullopt;
   }
   auto module = static_cast<HMODULE>(memory.AllocationBase);
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
-  if (length == 0) return std::nullopt;
-  return CodePlace{FromWide({path, length}),
-                   reinterpret_cast<std::uintptr_t>(address) -
-                       reinterpret_cast<std::uintptr_t>(module)};
+  std::string path = ModuleFile(module);
+  if (path.empty()) return std::nullopt;
+  return CodePlace{std::move(path), reinterpret_cast<std::uintptr_t>(address) -
+                                        reinterpret_cast<std::uintptr_t>(module)};
 }
 
-std::string ProgramPath() {
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
-  return FromWide({path, length});
+std::string ProgramPath() { return ModuleFile(nullptr); }
+
+void EndProcessNow(UINT exitCode) {
+  TerminateProcess(GetCurrentProcess(), exitCode);
+  ExitProcess(exitCode);  // TerminateProcess on itself does not return
 }
 
 std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record) {

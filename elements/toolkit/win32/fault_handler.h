@@ -15,6 +15,11 @@ std::optional<CodePlace> ModulePlace(const void* address);
 // The program file's full path.
 std::string ProgramPath();
 
+// Ends the process with `exitCode` at once: nothing more of it runs, neither
+// the libraries' detach code nor the exit handlers, which may need what a
+// fault has left broken.
+[[noreturn]] void EndProcessNow(UINT exitCode);
+
 // The error unit's message for a fault that the processor or the system
 // raised, as the error box shows it.
 std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record);

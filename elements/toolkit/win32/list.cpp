@@ -91,20 +91,19 @@ void List::KeepClosedHeight() {
   // the frame, and the others take it, measured again to be sure. Each
   // height set is a round of moves with the window server.
   std::optional<int>& frame = Host().ListFrame();
-  if (frame && closedHeight_ > *frame) {
-    SetFieldHeight(Hwnd(), closedHeight_ - *frame);
-    if (HeightOf(Hwnd()) == closedHeight_) return;
+  int set = 0;
+  if (frame) {
+    set = closedHeight_ - *frame;
+  } else if (std::optional<int> field = FieldHeightOf(Hwnd())) {
+    set = *field - (HeightOf(Hwnd()) - closedHeight_);
   }
-  std::optional<int> field = FieldHeightOf(Hwnd());
-  if (!field) return;
   // Set the field, measure, and correct once.
-  int set = *field;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const int excess = HeightOf(Hwnd()) - closedHeight_;
-    if (excess == 0 || set - excess <= 0) return;
-    set -= excess;
+  for (int attempt = 0; attempt < 2 && set > 0; ++attempt) {
     SetFieldHeight(Hwnd(), set);
-    frame = HeightOf(Hwnd()) - set;
+    const int height = HeightOf(Hwnd());
+    frame = height - set;
+    if (height == closedHeight_) return;
+    set = closedHeight_ - *frame;
   }
 }
 

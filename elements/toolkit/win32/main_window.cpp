@@ -166,7 +166,7 @@ void MainWindow::SetOpacity(int alpha) {
 }
 
 void MainWindow::RemoveMaximizeBox() {
-  SetWindowLongPtrW(Hwnd(), GWL_STYLE, Style(Hwnd()) & ~WS_MAXIMIZEBOX);
+  ChangeStyle(Hwnd(), Style(Hwnd()) & ~WS_MAXIMIZEBOX);
   DrawMenuBar(Hwnd());
 }
 

@@ -194,11 +194,6 @@ CodePlace Win32Toolkit::LocateCode(const void* address) {
   return {ProgramPath(), reinterpret_cast<std::uintptr_t>(address) - 4096};
 }
 
-// Nothing more of the program runs, neither the libraries' detach code nor
-// the exit handlers: they may need what a fault has left broken.
-void Win32Toolkit::Terminate(int exitCode) {
-  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
-  ExitProcess(static_cast<UINT>(exitCode));  // TerminateProcess on itself does not return
-}
+void Win32Toolkit::Terminate(int exitCode) { EndProcessNow(static_cast<UINT>(exitCode)); }
 
 }  // namespace tk::win32

@@ -16,7 +16,8 @@
 #       on one wine virtual desktop: a top-level window there comes and goes
 #       at once, where without a window manager hiding one waits 2 s.
 #
-# All three end with PROGRAM's exit code and print nothing of their own on stdout.
+# All three end with PROGRAM's exit code and print nothing of their own on
+# stdout; a run that wine ends before PROGRAM starts is made once more.
 #
 # Prefixes live in build/wine (OLTERO_WINE_DIR). Three templates are made once
 # and never run afterwards: templates/base (wineboot less the libraries no
@@ -240,6 +241,27 @@ wine_session_end() {
 
 # --- Launcher
 
+# _wine_run PROGRAM ARGS...: runs PROGRAM under wine in the current prefix,
+# its output passed on as it comes. Now and then wine ends a program before
+# any of it runs, with an error code and not a line on standard output,
+# where every test program here writes its first line as it starts. Such a
+# run is said on stderr, with wine's code, and made once more: a program
+# that fails that way twice fails.
+_wine_run() {
+  local output status try
+  output=$(mktemp) || return 1
+  for try in 1 2; do
+    wine "$@" </dev/null | tee "$output"
+    status=${PIPESTATUS[0]}
+    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$try" -eq 2 ]; then
+      break
+    fi
+    echo "wine ended ${1##*/} with exit code $status before it wrote anything; running it again" >&2
+  done
+  rm -f "$output"
+  return "$status"
+}
+
 _wine_isolated() {  # TEMPLATE PROGRAM ARGS...
   local status=0
   mkdir -p "$OLTERO_WINE_DIR/isolated" &&
@@ -250,7 +272,7 @@ _wine_isolated() {  # TEMPLATE PROGRAM ARGS...
   shift
   virtual_display && wine_fresh_prefix "isolated/${OLTERO_ISOLATED_PREFIX##*/}" "$template" &&
     wine_server 10 || return 1
-  wine "$@" </dev/null || status=$?
+  _wine_run "$@" || status=$?
   return "$status"
 }
 
@@ -259,7 +281,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     shared)
       shift
       wine_prefix tests base || exit 1
-      exec wine "$@"
+      _wine_run "$@"
+      exit
       ;;
     isolated)
       shift

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# How the Windows tests' launcher runs a program under wine: what it passes
+# on, what it ends with, and when it makes a run once more. wine is played by
+# a stand-in that acts out one behaviour per run, from a script of them.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/wine_session.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# The stand-in: each call takes the next behaviour from $work/script.
+#   silent:N   ends with code N without a word
+#   say:N      writes a line to stdout and one to stderr, ends with code N
+wine() {
+  local behaviour
+  behaviour=$(sed -n 1p "$work/script") && sed -i 1d "$work/script"
+  echo "$*" >>"$work/calls"
+  case $behaviour in
+    silent:*) return "${behaviour#*:}" ;;
+    say:*)
+      echo "out of $1"
+      echo "err of $1" >&2
+      return "${behaviour#*:}"
+      ;;
+  esac
+}
+
+# case NAME "BEHAVIOURS" STATUS RUNS STDOUT NOTE: the launcher, given runs
+# that behave so, ends with STATUS after RUNS runs, having passed on STDOUT
+# and said that it runs the program again (NOTE yes) or not (no).
+case_() {
+  local name=$1 behaviours=$2 status=$3 runs=$4 stdout=$5 note=$6 got_status=0
+  tr ' ' '\n' <<<"$behaviours" >"$work/script"
+  : >"$work/calls"
+  _wine_run 'C:\tests\program.exe' --flag >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  local got_runs got_note=no
+  got_runs=$(wc -l <"$work/calls")
+  grep -q "running it again" "$work/stderr" && got_note=yes
+  if [ "$got_status" != "$status" ] || [ "$got_runs" != "$runs" ] ||
+    [ "$(cat "$work/stdout")" != "$stdout" ] || [ "$got_note" != "$note" ] ||
+    [ "$(sort -u "$work/calls")" != 'C:\tests\program.exe --flag' ]; then
+    echo "FAILED: $name: status $got_status (want $status), runs $got_runs (want $runs)," \
+      "stdout [$(cat "$work/stdout")] (want [$stdout]), note $got_note (want $note)," \
+      "calls [$(tr '\n' ';' <"$work/calls")]"
+    failures=$((failures + 1))
+  fi
+}
+
+#     name                              behaviours          status runs stdout                                   note
+case_ "a program that passes"           "say:0"             0      1    "out of C:\tests\program.exe"            no
+case_ "a program that fails"            "say:1"             1      1    "out of C:\tests\program.exe"            no
+case_ "a silent program that passes"    "silent:0"          0      1    ""                                       no
+case_ "wine ends it once before it runs" "silent:5 say:0"   0      2    "out of C:\tests\program.exe"            yes
+case_ "the second run fails for real"   "silent:5 say:1"    1      2    "out of C:\tests\program.exe"            yes
+case_ "wine ends it twice"              "silent:5 silent:3" 3      2    ""                                       yes
+case_ "no third run"                    "silent:5 silent:5 say:0" 5 2   ""                                       yes
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "every case passed"

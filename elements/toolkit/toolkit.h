@@ -25,6 +25,8 @@ struct Rect {
   int top = 0;
   int width = 0;
   int height = 0;
+
+  bool operator==(const Rect&) const = default;
 };
 
 // A colour as the scheme writes it: a negative value names a system colour by

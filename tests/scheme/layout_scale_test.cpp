@@ -5,9 +5,6 @@
 #include <vector>
 
 namespace tk {
-bool operator==(const Rect& a, const Rect& b) {
-  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-}
 void PrintTo(const Rect& r, std::ostream* out) {
   *out << r.left << "," << r.top << " " << r.width << "x" << r.height;
 }

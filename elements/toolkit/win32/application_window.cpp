@@ -47,12 +47,11 @@ void ApplicationWindow::Minimise() { ShowWindow(Hwnd(), SW_MINIMIZE); }
 void ApplicationWindow::Follow(HWND mainWindow) {
   if (!Hwnd() || IsIconic(Hwnd())) return;
   const RECT main = WindowRect(mainWindow);
+  // The main window's top edge, with no height.
+  const RECT wanted{main.left, main.top, main.right, main.top};
   const RECT now = WindowRect(Hwnd());
-  if (now.left == main.left && now.top == main.top && now.right == main.right &&
-      now.bottom == now.top) {
-    return;
-  }
-  SetWindowPos(Hwnd(), nullptr, main.left, main.top, main.right - main.left, 0,
+  if (EqualRect(&now, &wanted)) return;
+  SetWindowPos(Hwnd(), nullptr, wanted.left, wanted.top, wanted.right - wanted.left, 0,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

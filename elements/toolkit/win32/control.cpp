@@ -6,14 +6,6 @@
 
 namespace tk::win32 {
 
-namespace {
-
-bool IsZero(const Rect& rect) {
-  return rect.left == 0 && rect.top == 0 && rect.width == 0 && rect.height == 0;
-}
-
-}  // namespace
-
 Win32Control::Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host)
     : WindowObject(toolkit),
       gdi_(gdi),
@@ -55,12 +47,13 @@ void Win32Control::Make() {
   const Recipe recipe = std::move(*recipe_);
   recipe_.reset();
   const Rect place = host_.Scale().Map(layout_);
+  const std::wstring text = ToWide(recipe.text);
   if (recipe.ownClass) {
-    CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
-                    ToWide(recipe.text).c_str(), place);
+    CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(), text.c_str(),
+                    place);
   } else {
     CreateStandardControl(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
-                          ToWide(recipe.text).c_str(), place);
+                          text.c_str(), place);
   }
   if (!WindowObject::Hwnd()) return;
   PlaceInZOrder();
@@ -122,7 +115,7 @@ void Win32Control::ApplyLayout() {
   const Rect screen = host_.Scale().Map(layout_);
   // A control not yet placed stays where it was made; under wine each move
   // is a call to the window server.
-  if (IsZero(layout_) && IsZero(ScreenBounds())) return;
+  if (layout_ == Rect{} && ScreenBounds() == Rect{}) return;
   SetWindowPos(Hwnd(), nullptr, screen.left, screen.top, screen.width, screen.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,7 +1,7 @@
 #include "app/main_block.h"
 
 #include "app/scheme.h"
-#include "elements/cp1251.h"
+#include "base/cp1251.h"
 
 namespace {
 

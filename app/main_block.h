@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "elements/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 // The first command-line parameter, as the platform extracts it from the raw
 // command line (Windows-1251 bytes): white space is every code 1 to 32 and

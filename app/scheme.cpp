@@ -5,7 +5,7 @@
 #include "app/child_panels.h"
 #include "app/layout.h"
 #include "app/web_addresses.h"
-#include "elements/cp1251.h"
+#include "base/cp1251.h"
 #include "resources/resource_names.h"
 
 namespace {
@@ -118,7 +118,7 @@ void TClassMainForm_D862FC::CreateElements() {
   advertButton_ = std::make_unique<THIButton>(context_, window);
   aboutBox_ = std::make_unique<THIMessage>(context_, *window);
   siteOpener_ = std::make_unique<THIWinExec>(context_);
-  advertOpener_ = std::make_unique<THIInlineCode_D7B6D4>(context_.toolkit);
+  advertOpener_ = std::make_unique<THIInlineCode_D7B6D4>(context_.toolkit, kSiteAddress);
   operand1Box_ = std::make_unique<THIEdit>(context_, window);
   operand2Box_ = std::make_unique<THIEdit>(context_, window);
   addButton_ = std::make_unique<THIButton>(context_, window);

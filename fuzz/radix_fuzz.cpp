@@ -10,7 +10,7 @@
 
 #include "conversion/radix.h"
 #include "fuzz/check.h"
-#include "tests/reference/radix_reference.h"
+#include "tests/conversion/reference/radix_reference.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "app/scheme.h"
 #include "app/web_addresses.h"
 #include "conversion/calculation.h"
-#include "elements/cp1251.h"
-#include "elements/toolkit/memory/memory_toolkit.h"
+#include "base/cp1251.h"
+#include "toolkit/memory/memory_toolkit.h"
 #include "fuzz/check.h"
 #include "resources/resource_names.h"
-#include "tests/reference/radix_reference.h"
+#include "tests/conversion/reference/radix_reference.h"
 
 namespace {
 

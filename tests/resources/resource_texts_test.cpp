@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/web_addresses.h"
-#include "elements/cp1251.h"
+#include "base/cp1251.h"
 #include "resources/resource_names.h"
 #include "tests/resources/resource_source.h"
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "elements/runtime/context.h"
+#include "elements/runtime/data.h"
+#include "elements/runtime/link.h"
+#include "elements/kinds/win.h"
+
+// Shows a modal message box owned by a window and reports the answer.
+class THIMessage {
+ public:
+  THIMessage(ElementContext& ctx, THIWin& owner);
+
+  std::string Message;
+  std::string Caption;
+  std::uint8_t Buttons = 0;  // 0 OK, 1 OK-Cancel, 2 Yes-No, 3 Yes-No-Cancel, 4 Retry-Cancel, 5 Abort-Retry-Ignore
+  std::uint8_t Icon = 0;     // 0 none, 1 error, 2 question, 3 warning, 4 information
+  std::uint8_t DefaultButton = 0;  // 0 first, 1 second, 2 third
+
+  // Data points that, when linked, supply the setting of the same name.
+  struct DataPoints {
+    Link Message;
+    Link Caption;
+    Link Buttons;
+    Link Icon;
+    Link DefaultButton;
+  } Points;
+
+  Link onAnswer;  // the answer as an integer
+  Link onOK;
+  Link onCancel;
+  Link onAbort;
+  Link onRetry;
+  Link onIgnore;
+  Link onYes;
+  Link onNo;
+
+  void doMessage(TData& d, std::uint16_t index);
+
+  // The style of the box for the three codes; an unknown code gives the
+  // OK button, no icon and the first button as the default respectively.
+  static tk::MessageBoxStyle Style(std::int32_t buttons, std::int32_t icon,
+                                   std::int32_t defaultButton);
+  // The answer as onAnswer carries it: 1 for OK up to 7 for No, in the
+  // order of the answer events; 0 when the box could not be shown.
+  static std::int32_t AnswerCode(tk::MessageAnswer answer);
+
+ private:
+  ElementContext& ctx_;
+  THIWin& owner_;
+};

@@ -1,0 +1,18 @@
+#include "elements/kinds/panel.h"
+
+namespace {
+
+tk::Bevel BevelOf(int code) {
+  return code == 0 ? tk::Bevel::None : code == 1 ? tk::Bevel::Lowered : tk::Bevel::Raised;
+}
+
+}  // namespace
+
+THIPanel::THIPanel(ElementContext& ctx, THIWin* parent) : THIWin(ctx, parent) {}
+
+void THIPanel::MakeControl() { panel_ = &Keep(ctx_.toolkit.CreatePanel(HostWindow())); }
+
+void THIPanel::Init() {
+  ApplyCommonSettings();
+  panel_->SetLook({BevelOf(BevelOuter), BevelOf(BevelInner), BevelWidth, BorderWidth});
+}

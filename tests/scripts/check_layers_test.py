@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The layer check passes on the tree as it is and fails on each include
+planted in a copy of it that points up a layer, sideways or at <windows.h>
+outside the backend, naming the file and what it includes."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CHECK = ROOT / "scripts" / "check_layers.py"
+LAYER_FOLDERS = ["base", "conversion", "resources", "toolkit", "elements", "app"]
+
+# Where an include is planted, what it includes, and whether the check must
+# refuse it.
+PLANTED = [
+    ("conversion/radix.h", '#include "elements/runtime/data.h"', True),
+    ("conversion/calculation.cpp", '#include "base/exception.h"', True),
+    ("base/cp1251.h", '#include "toolkit/toolkit.h"', True),
+    ("toolkit/toolkit.h", '#include "elements/runtime/data.h"', True),
+    ("toolkit/toolkit.h", '#include "toolkit/win32/handles.h"', True),
+    ("toolkit/memory/memory_toolkit.h", '#include "toolkit/win32/handles.h"', True),
+    ("toolkit/win32/control.h", '#include "elements/kinds/win.h"', True),
+    ("elements/runtime/link.h", '#include "elements/kinds/win.h"', True),
+    ("elements/runtime/data.h", '#include "toolkit/memory/memory_toolkit.h"', True),
+    ("elements/kinds/win.h", '#include "app/layout.h"', True),
+    ("elements/kinds/win.h", "#include <windows.h>", True),
+    ("app/scheme.h", '#include "app/win32/nothing.h"', True),
+    ("app/scheme.h", '#include "toolkit/win32/win32_toolkit.h"', True),
+    ("app/layout.h", '#include "tests/app/scheme_fixture.h"', True),
+    # Down a layer, and within one: allowed.
+    ("elements/kinds/win.h", '#include "conversion/radix.h"', False),
+    ("app/scheme.h", '#include "base/cp1251.h"', False),
+    ("toolkit/win32/control.h", '#include "resources/resource_names.h"', False),
+]
+
+
+def run_check(root):
+    return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
+
+
+def main():
+    failures = []
+    clean = run_check(ROOT)
+    if clean.returncode != 0:
+        failures.append(f"the tree itself fails the check:\n{clean.stdout}")
+    for file, include, refused in PLANTED:
+        with tempfile.TemporaryDirectory() as copy:
+            for folder in LAYER_FOLDERS:
+                shutil.copytree(ROOT / folder, Path(copy) / folder)
+            planted = Path(copy) / file
+            planted.write_text(include + "\n" + planted.read_text(encoding="utf-8"), encoding="utf-8")
+            result = run_check(copy)
+            what = f"{include} planted in {file}"
+            if refused and (result.returncode != 1 or f"{file}:1:" not in result.stdout):
+                failures.append(f"{what}: not refused (exit {result.returncode}):\n{result.stdout}")
+            if not refused and result.returncode != 0:
+                failures.append(f"{what}: refused:\n{result.stdout}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(PLANTED) + 1 - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,17 @@
+// oltero_win32_tests [GTEST_FLAGS]: the tests of the Windows build.
+// oltero_win32_tests --child=MODE: one of the child processes they watch.
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "tests/toolkit/win32/child_modes.h"
+
+int wmain(int argc, wchar_t** argv) {
+  const std::size_t flagLength = std::wcslen(win32_test::kChildFlag);
+  if (argc == 2 && std::wcsncmp(argv[1], win32_test::kChildFlag, flagLength) == 0) {
+    return win32_test::RunChildMode(argv[1] + flagLength);
+  }
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

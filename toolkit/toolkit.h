@@ -1,0 +1,275 @@
+#pragma once
+
+// The narrow interface between the element kinds and the window system. The
+// Win32 backend is the product's; the in-memory backend serves the tests.
+// Every text that crosses it is single-byte Windows-1251, the bytes a datum
+// carries.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tk {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Rect&) const = default;
+};
+
+// A colour as the scheme writes it: a negative value names a system colour by
+// the index in its low byte, any other value is an RGB colour (0 is black).
+using Colour = std::int32_t;
+inline constexpr Colour SystemColour(int index) {
+  return static_cast<Colour>(0xFF000000u | static_cast<std::uint32_t>(index));
+}
+inline constexpr int kColorWindow = 5;
+inline constexpr int kColorBtnFace = 15;
+
+// Font description: name, size in points, style bits (bold, italic,
+// underline, strike-out), colour and character set. The control asks for a
+// character cell of size + 6 pixels.
+struct TFontRec {
+  std::string name;
+  std::uint8_t size = 0;
+  std::uint8_t style = 0;
+  Colour colour = 0;
+  std::uint8_t charset = 0;
+
+  bool operator==(const TFontRec&) const = default;
+};
+inline constexpr std::uint8_t kDefaultCharset = 1;
+inline constexpr std::uint8_t kRussianCharset = 204;
+
+enum class Pointer { Arrow, IBeam };
+
+enum class LetterCase { Unchanged, Upper, Lower };
+
+// Options an edit box is made with.
+struct EditOptions {
+  bool readOnly = false;
+  bool password = false;
+  LetterCase letterCase = LetterCase::Unchanged;
+};
+
+// Options a list is made with: a drop-down list, or with `editable` a
+// drop-down box that can be typed into.
+struct ListOptions {
+  bool editable = false;
+  bool sorted = false;
+};
+
+enum class Bevel { None, Lowered, Raised };
+
+// How a panel paints itself: an outer bevel, a border in the panel's colour
+// and an inner bevel, from the edge inwards.
+struct PanelLook {
+  Bevel outer = Bevel::None;
+  Bevel inner = Bevel::None;
+  int bevelWidth = 0;
+  int borderWidth = 0;
+};
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageIcon { None, Error, Question, Warning, Information };
+enum class DefaultButton { First, Second, Third };
+// Owner: the box's owner takes no input while it is shown; Task: no window
+// of the program does, whether it has an owner or not.
+enum class Modality { Owner, Task };
+
+struct MessageBoxStyle {
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  DefaultButton defaultButton = DefaultButton::First;
+  Modality modality = Modality::Owner;
+
+  bool operator==(const MessageBoxStyle&) const = default;
+};
+
+// The button that closed a message box; None when the box could not be
+// shown.
+enum class MessageAnswer { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// How the shell shows the window of what it opens.
+enum class ShowCommand { Hide, Normal, Minimized, Maximized, NoActivate, Show };
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+// Where a code address lies: the full path of its module and the offset from
+// the module's start.
+struct CodePlace {
+  std::string modulePath;
+  std::uintptr_t offset = 0;
+};
+
+// What every window on the screen has: the main window and each control.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // The number the window system knows the window by, as a datum carries
+  // it; never 0 while the window exists.
+  virtual std::int32_t Handle() const = 0;
+  // Number given by the main window's counter when the control was made
+  // (0 for the main window itself); Tab visits the controls in this order.
+  virtual int CreationNumber() const = 0;
+
+  virtual void SetPosition(int left, int top) = 0;
+  virtual void SetSize(int width, int height) = 0;
+  // Both at once: one move of the window on the screen instead of two.
+  virtual void SetBounds(const Rect& bounds) {
+    SetPosition(bounds.left, bounds.top);
+    SetSize(bounds.width, bounds.height);
+  }
+  // Place and outer size as set (a fitted label's as fitted); a control's
+  // in its main window's client area, the main window's on the screen. They
+  // are in the layout's pixels, those of a 96-DPI screen with the standard
+  // font, which the window maps to its screen and font in proportion.
+  virtual Rect Bounds() const = 0;
+  virtual void SetColour(Colour colour) = 0;
+  virtual void SetEnabled(bool on) = 0;
+  virtual bool IsEnabled() const = 0;
+  virtual void SetVisible(bool on) = 0;
+  virtual bool IsVisible() const = 0;
+  virtual void SetPointer(Pointer pointer) = 0;
+  virtual void SetFont(const TFontRec& font) = 0;
+
+  // Caption of the main window, a label or a button; text of an edit box; a
+  // list shows its selected item instead.
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+
+  // Labels and panels take no focus.
+  virtual void Focus() = 0;
+  virtual bool HasFocus() const = 0;
+};
+
+class Label : public virtual Window {
+ public:
+  // Opaque: the label paints its background; transparent: only its text.
+  virtual void SetTransparent(bool on) = 0;
+  // Extent of a text in the label's current font, in pixels of the screen.
+  virtual Size MeasureText(const std::string& text) const = 0;
+  // Sizes the label to the extent of its caption plus one pixel each way,
+  // at once and again whenever its caption, its font or the scale of its
+  // window changes, until a size is set.
+  virtual void FitToText() = 0;
+};
+
+// A single-line box that scrolls its text sideways.
+class EditBox : public virtual Window {
+ public:
+  // The sunken client edge.
+  virtual void SetEdge3D(bool on) = 0;
+  // 0: the window system's default limit.
+  virtual void SetTextLimit(int limit) = 0;
+  // Raised after every change of the text, typed or set.
+  virtual void SetOnChange(std::function<void()> handler) = 0;
+};
+
+// A drop-down list of text items. Opened, it takes the height of its closed
+// part times one more than its number of items (counted 1 to 8), plus 2; its
+// closed height stays the one it was given, whatever its font.
+class List : public virtual Window {
+ public:
+  // 0: the opened part is as wide as the list.
+  virtual void SetDropDownWidth(int width) = 0;
+  // Limit of what can be typed into an editable list; 0 none.
+  virtual void SetTextLimit(int limit) = 0;
+  virtual void ClearItems() = 0;
+  virtual void AddItem(const std::string& item) = 0;
+  virtual int ItemCount() const = 0;
+  // The empty text for an index outside the list.
+  virtual std::string Item(int index) const = 0;
+  // -1 when nothing is selected.
+  virtual int Selected() const = 0;
+  // An index outside the list clears the selection.
+  virtual void Select(int index) = 0;
+};
+
+// A push button with its caption centred.
+class Button : public virtual Window {
+ public:
+  // Raised once per press, by the mouse or the Space key.
+  virtual void SetOnClick(std::function<void()> handler) = 0;
+};
+
+// A panel that paints its own bevels; it takes no focus.
+class Panel : public virtual Window {
+ public:
+  virtual void SetLook(const PanelLook& look) = 0;
+};
+
+// The program's window, with a caption bar, and its controls as children.
+// The first one also carries the application's taskbar button.
+class MainWindow : public virtual Window {
+ public:
+  virtual void SetIcon(const std::string& resourceName) = 0;
+  // A fixed single border with the caption, the system menu and both the
+  // minimise and the maximise box.
+  virtual void SetFixedBorder() = 0;
+  // Translucent below 255.
+  virtual void SetOpacity(int alpha) = 0;
+  // Takes the maximise box away: it is drawn disabled and the window can no
+  // longer be maximised.
+  virtual void RemoveMaximizeBox() = 0;
+  // Called on every request to close the window; returning true accepts it,
+  // and the window then ends the message loop instead of being destroyed.
+  virtual void SetOnClose(std::function<bool()> handler) = 0;
+  // Switches Tab and Shift+Tab navigation on for the window's controls.
+  virtual void EnableTabNavigation() = 0;
+};
+
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  // The main window, hidden.
+  virtual std::unique_ptr<MainWindow> CreateMainWindow() = 0;
+  // A control on the main window, made at once and numbered by it.
+  virtual std::unique_ptr<Label> CreateLabel(MainWindow& window) = 0;
+  virtual std::unique_ptr<EditBox> CreateEditBox(MainWindow& window,
+                                                 const EditOptions& options) = 0;
+  virtual std::unique_ptr<List> CreateList(MainWindow& window, const ListOptions& options) = 0;
+  virtual std::unique_ptr<Button> CreateButton(MainWindow& window) = 0;
+  virtual std::unique_ptr<Panel> CreatePanel(MainWindow& window) = 0;
+
+  // Makes the application visible.
+  virtual void ShowApplication() = 0;
+  // Shows the windows and handles messages until the loop is told to end.
+  virtual void RunMessageLoop() = 0;
+  // Ends the loop after the messages queued so far.
+  virtual void PostQuit() = 0;
+
+  // A modal message box; no caption shows the system's default caption.
+  virtual MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+                                       const std::optional<std::string>& caption,
+                                       const MessageBoxStyle& style) = 0;
+  // The shell's "open" of a file or address.
+  virtual void ShellOpen(const std::string& file, ShowCommand show) = 0;
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual TimeOfDay UtcTimeOfDay() = 0;
+  // One of the program's text resources, by name, without its terminating
+  // zero.
+  virtual std::optional<std::string> TextResource(const std::string& name) = 0;
+  virtual CodePlace LocateCode(const void* address) = 0;
+  // Ends the process at once with the exit code.
+  [[noreturn]] virtual void Terminate(int exitCode) = 0;
+};
+
+}  // namespace tk

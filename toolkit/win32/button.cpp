@@ -1,0 +1,15 @@
+#include "toolkit/win32/button.h"
+
+#include "toolkit/win32/main_window.h"
+
+namespace tk::win32 {
+
+Button::Button(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+  MakeStandardChild(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
+}
+
+void Button::OnCommand(int code) {
+  if (code == BN_CLICKED && onClick_) onClick_();
+}
+
+}  // namespace tk::win32

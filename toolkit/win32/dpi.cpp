@@ -1,0 +1,66 @@
+#include "toolkit/win32/dpi.h"
+
+#include <iterator>
+
+#include "toolkit/win32/handles.h"
+
+namespace tk::win32 {
+
+namespace {
+
+template <class Function>
+Function User32(const char* name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// The system's resolution, that of every monitor on an older system.
+int ScreenDpi() {
+  ScreenDc screen;
+  const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY);
+  return dpi > 0 ? dpi : kLayoutDpi;
+}
+
+}  // namespace
+
+int WindowDpi(HWND window) {
+  using GetDpi = UINT(WINAPI*)(HWND);
+  static const auto get = User32<GetDpi>("GetDpiForWindow");
+  const int dpi = get && window ? static_cast<int>(get(window)) : 0;
+  return dpi > 0 ? dpi : ScreenDpi();
+}
+
+RECT FrameFor(DWORD style, DWORD exStyle, int dpi) {
+  using Adjust = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust = User32<Adjust>("AdjustWindowRectExForDpi");
+  RECT frame{};
+  if (adjust && adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi))) return frame;
+  // An older system knows only the frame at its own resolution; at another
+  // the frame is taken in proportion.
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const int system = ScreenDpi();
+  if (dpi != system) {
+    frame = {MulDiv(frame.left, dpi, system), MulDiv(frame.top, dpi, system),
+             MulDiv(frame.right, dpi, system), MulDiv(frame.bottom, dpi, system)};
+  }
+  return frame;
+}
+
+int SystemMetric(int index, int dpi) {
+  using Metric = int(WINAPI*)(int, UINT);
+  static const auto metric = User32<Metric>("GetSystemMetricsForDpi");
+  return metric ? metric(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
+FontUnits UnitsOf(HDC dc) {
+  static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  TEXTMETRICW metrics{};
+  SIZE extent{};
+  if (!GetTextMetricsW(dc, &metrics) ||
+      !GetTextExtentPoint32W(dc, kLetters, static_cast<int>(std::size(kLetters)) - 1, &extent)) {
+    return {};
+  }
+  return {AverageCharWidth(extent.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+}  // namespace tk::win32

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace tk::win32 {
+
+// The module that holds a code address and the offset into it; nothing for
+// an address outside every loaded module.
+std::optional<CodePlace> ModulePlace(const void* address);
+// The program file's full path.
+std::string ProgramPath();
+
+// Ends the process with `exitCode` at once: nothing more of it runs, neither
+// the libraries' detach code nor the exit handlers, which may need what a
+// fault has left broken.
+[[noreturn]] void EndProcessNow(UINT exitCode);
+
+// The error unit's message for a fault that the processor or the system
+// raised, as the error box shows it.
+std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record);
+
+// Makes every processor fault of the program's own code, and every fault
+// that nothing handles, end in the error box shown through `toolkit`, once,
+// after which the process ends with exit code 1.
+void InstallFaultHandlers(Toolkit& toolkit);
+
+}  // namespace tk::win32

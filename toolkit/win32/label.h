@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include "toolkit/win32/control.h"
+
+namespace tk::win32 {
+
+// A static text control, beneath the other controls of its window.
+class Label final : public tk::Label, public Win32Control {
+ public:
+  explicit Label(MainWindow& host);
+
+  void SetTransparent(bool on) override;
+  Size MeasureText(const std::string& text) const override;
+  void FitToText() override;
+  void SetSize(int width, int height) override;
+  void SetBounds(const Rect& bounds) override;
+  void SetText(const std::string& text) override;
+  // A label fitted to its text is fitted again in the font and the scale
+  // of the moment.
+  void ApplyLayout() override;
+  void RemakeFont() override;
+  HBRUSH PrepareDc(HDC dc) const override;
+
+ private:
+  // Sets the layout size that holds the text's extent plus a pixel each way.
+  void Fit();
+
+  bool transparent_ = false;
+  bool fitted_ = false;
+};
+
+}  // namespace tk::win32

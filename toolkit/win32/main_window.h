@@ -1,0 +1,110 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/layout_scale.h"
+#include "toolkit/win32/control.h"
+
+namespace tk::win32 {
+
+class ApplicationWindow;
+
+// The main window: an owned top-level window of the application window. It
+// numbers its controls as they are made and moves the focus among them.
+class MainWindow final : public tk::MainWindow, public Win32Control {
+ public:
+  MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application);
+  ~MainWindow() override;
+
+  void SetText(const std::string& text) override;
+  // In pixels of a 96-DPI screen, as the layout is.
+  void SetPosition(int left, int top) override;
+  // The place on the screen and the size in the layout, one after the other.
+  void SetBounds(const Rect& bounds) override { tk::Window::SetBounds(bounds); }
+  void SetVisible(bool on) override;
+  void Focus() override;
+  void SetIcon(const std::string& resourceName) override;
+  void SetFixedBorder() override;
+  void SetOpacity(int alpha) override;
+  void RemoveMaximizeBox() override;
+  void SetOnClose(std::function<bool()> handler) override { onClose_ = std::move(handler); }
+  void EnableTabNavigation() override { tabNavigation_ = true; }
+
+  // The outer size: the client area that the layout's outer size leaves
+  // inside the frame on a 96-DPI screen, mapped by the scale, in the frame
+  // the window has. The window stays where it is.
+  void ApplyLayout() override;
+  // The layout follows the window's own font: it is scaled anew.
+  void RemakeFont() override;
+
+  // The resolution of the window's monitor, and the scale that maps the
+  // layout to it with the window's font.
+  int Dpi() const { return dpi_; }
+  const LayoutScale& Scale() const { return scale_; }
+
+  // What the window system adds around a list's selection field on this
+  // window, once a list has measured it.
+  std::optional<int>& ListFrame() { return listFrame_; }
+
+  // What the window's controls are made with.
+  Toolkit& OwnToolkit() const { return toolkit_; }
+  using Win32Control::Gdi;
+
+  // Shows the window as the message loop starts, unless it was hidden.
+  void Show();
+  // Hidden while the application is minimised, shown again when it returns.
+  void FollowApplication(bool minimised);
+
+  // Gives a control made on this window its creation number.
+  int Register(Win32Control& control);
+  void Unregister(Win32Control& control);
+  // The made window that a window made now for `control` goes directly
+  // beneath; null for the top.
+  HWND WindowAbove(const Win32Control& control) const;
+  // The control that got the focus becomes the one that the window gives
+  // the focus to when it is activated.
+  void SetCurrent(Win32Control& control) { current_ = &control; }
+  // Tab from `from`; false while Tab navigation is off.
+  bool MoveFocus(const Win32Control& from, bool backwards);
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // The window's own control that a notification or colour request came from.
+  Win32Control* ChildOf(LPARAM lParam) const;
+  bool FocusCurrent();
+  // The window has moved to a monitor of another resolution: the fonts and
+  // the icon are made again for it, the layout is scaled anew, and the
+  // window goes to the suggested place.
+  void ChangeDpi(int dpi, const RECT& suggested);
+  // Takes the scale from the window's own font and places every control by
+  // it.
+  void Rescale();
+  // Loads the icon at the size of the window's resolution and shows it.
+  void ApplyIcon();
+  // Makes the window of every control not made yet.
+  void MakeControls();
+
+  ApplicationWindow& application_;
+  int dpi_ = kLayoutDpi;
+  LayoutScale scale_;
+  std::string iconName_;
+  Icon ownIcon_;
+  std::vector<Win32Control*> controls_;
+  std::optional<int> listFrame_;
+  int lastNumber_ = 0;
+  Win32Control* current_ = nullptr;
+  bool tabNavigation_ = false;
+  bool wanted_ = true;
+  bool shown_ = false;
+  bool hiddenWithApplication_ = false;
+  std::function<bool()> onClose_;
+};
+
+}  // namespace tk::win32

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/gdi_cache.h"
+
+namespace tk::win32 {
+
+class ApplicationWindow;
+
+// The product's toolkit: Windows' own windows and standard controls, driven
+// through the Unicode functions.
+class Win32Toolkit final : public Toolkit {
+ public:
+  Win32Toolkit();
+  ~Win32Toolkit() override;
+
+  // The first main window also makes the application window that carries
+  // the taskbar button.
+  std::unique_ptr<tk::MainWindow> CreateMainWindow() override;
+  std::unique_ptr<tk::Label> CreateLabel(tk::MainWindow& window) override;
+  std::unique_ptr<tk::EditBox> CreateEditBox(tk::MainWindow& window,
+                                             const EditOptions& options) override;
+  std::unique_ptr<tk::List> CreateList(tk::MainWindow& window, const ListOptions& options) override;
+  std::unique_ptr<tk::Button> CreateButton(tk::MainWindow& window) override;
+  std::unique_ptr<tk::Panel> CreatePanel(tk::MainWindow& window) override;
+  void ShowApplication() override;
+  void RunMessageLoop() override;
+  void PostQuit() override;
+
+  MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+                               const std::optional<std::string>& caption,
+                               const MessageBoxStyle& style) override;
+  void ShellOpen(const std::string& file, ShowCommand show) override;
+  bool FileExists(const std::string& path) override;
+  TimeOfDay UtcTimeOfDay() override;
+  std::optional<std::string> TextResource(const std::string& name) override;
+  CodePlace LocateCode(const void* address) override;
+  [[noreturn]] void Terminate(int exitCode) override;
+
+  const GdiCache& Gdi() const { return gdi_; }
+
+ private:
+  // Declared first: its fonts and brushes outlive every window.
+  GdiCache gdi_;
+  // Made with the first main window; it outlives every main window.
+  std::unique_ptr<ApplicationWindow> application_;
+};
+
+}  // namespace tk::win32

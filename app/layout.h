@@ -9,7 +9,7 @@
 
 namespace layout {
 
-enum class Kind { MainWindow, Label, Edit, BaseList, Button, Separator };
+enum class Kind { MainWindow, Label, Edit, List, Button, Separator };
 
 // Left, top, width and height in pixels: of the main window's client area
 // for a control, of the screen for the main window itself.
@@ -23,10 +23,10 @@ struct Box {
 struct Control {
   Kind kind;
   Box box;
-  // UTF-8; empty for edit boxes, base lists and separators. A label sizes
+  // UTF-8; empty for edit boxes, lists and separators. A label sizes
   // itself to its caption, so its width and height here do not last.
   const char* caption;
-  // The text resource a base list takes its items from; empty for the rest.
+  // The text resource a list takes its items from; empty for the rest.
   const char* items = "";
 };
 
@@ -37,29 +37,29 @@ inline constexpr Control kMainWindow{Kind::MainWindow, {20, 105, 420, 170}, "О�
 inline constexpr Control kNumberLabel{Kind::Label, {10, 15, 91, 15}, "Перевести число"};
 inline constexpr Control kNumberBox{Kind::Edit, {105, 10, 120, 20}, ""};
 inline constexpr Control kSourceLabel{Kind::Label, {35, 40, 64, 15}, "из системы"};
-inline constexpr Control kSourceBaseList{Kind::BaseList, {105, 35, 120, 21}, "",
+inline constexpr Control kSourceBaseList{Kind::List, {105, 35, 120, 21}, "",
                                          resource::kSourceBases};
 inline constexpr Control kTargetLabel{Kind::Label, {45, 65, 55, 15}, "в систему"};
-inline constexpr Control kTargetBaseList{Kind::BaseList, {105, 60, 120, 21}, "",
+inline constexpr Control kTargetBaseList{Kind::List, {105, 60, 120, 21}, "",
                                          resource::kTargetBases};
 inline constexpr Control kResultButton{Kind::Button, {35, 85, 65, 20}, "Результат"};
 inline constexpr Control kConvertedBox{Kind::Edit, {105, 85, 120, 20}, ""};
 
 // The calculator, on the right half.
 inline constexpr Control kOperand1Box{Kind::Edit, {260, 10, 95, 20}, ""};
-inline constexpr Control kOperand1BaseList{Kind::BaseList, {355, 10, 50, 21}, "",
+inline constexpr Control kOperand1BaseList{Kind::List, {355, 10, 50, 21}, "",
                                            resource::kOperand1Bases};
 inline constexpr Control kAddButton{Kind::Button, {260, 35, 20, 20}, "+"};
 inline constexpr Control kSubtractButton{Kind::Button, {285, 35, 20, 20}, "-"};
 inline constexpr Control kDivideButton{Kind::Button, {310, 35, 20, 20}, "/"};
 inline constexpr Control kMultiplyButton{Kind::Button, {335, 35, 20, 20}, "*"};
 inline constexpr Control kOperand2Box{Kind::Edit, {260, 60, 95, 20}, ""};
-inline constexpr Control kOperand2BaseList{Kind::BaseList, {355, 60, 50, 21}, "",
+inline constexpr Control kOperand2BaseList{Kind::List, {355, 60, 50, 21}, "",
                                            resource::kOperand2Bases};
 // Sixteen low lines drawn between operand 2 and the result.
 inline constexpr Control kResultRule{Kind::Label, {260, 75, 100, 17}, "________________"};
 inline constexpr Control kCalcResultBox{Kind::Edit, {260, 95, 95, 20}, ""};
-inline constexpr Control kResultBaseList{Kind::BaseList, {355, 95, 50, 21}, "",
+inline constexpr Control kResultBaseList{Kind::List, {355, 95, 50, 21}, "",
                                          resource::kResultBases};
 inline constexpr Control kCopyToOperand1Button{Kind::Button, {240, 10, 20, 20}, ">"};
 inline constexpr Control kCopyToOperand2Button{Kind::Button, {240, 60, 20, 20}, ">"};

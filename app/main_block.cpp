@@ -55,13 +55,13 @@ std::string FirstParameter(std::string_view commandLine) {
   return std::string(parameter);
 }
 
-int RunProgram(tk::Toolkit& toolkit, std::string_view commandLine) {
+int RunProgram(tk::Toolkit& toolkit, tk::Services& services, std::string_view commandLine) {
   if (FirstParameter(commandLine) == "/ih") {
     toolkit.ShowMessageBox(nullptr, Utf8ToCp1251("Сделано в HiAsm."), "HiAsm Info", {});
     return 0;
   }
   {
-    TClassMainForm_D862FC scheme(toolkit);
+    TClassMainForm_D862FC scheme(toolkit, services);
     scheme.Start();
     toolkit.RunMessageLoop();
   }

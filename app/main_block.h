@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 // The first command-line parameter, as the platform extracts it from the raw
@@ -13,4 +14,4 @@ std::string FirstParameter(std::string_view commandLine);
 
 // The whole life of the program: the "/ih" box, or the scheme built, started
 // and run until its window is closed. Returns the process's exit code.
-int RunProgram(tk::Toolkit& toolkit, std::string_view commandLine);
+int RunProgram(tk::Toolkit& toolkit, tk::Services& services, std::string_view commandLine);

@@ -15,7 +15,7 @@ namespace {
 // Windows whose system locale is not Cyrillic picks a bitmap face of
 // "MS Sans Serif" that has no Cyrillic glyphs, and every Russian caption
 // would show as boxes.
-tk::TFontRec InterfaceFont() { return {"MS Sans Serif", 8, 0, 0, tk::kRussianCharset}; }
+tk::TFontRec InterfaceFont() { return {"MS Sans Serif", 8, 0, 0, tk::Charset::Cyrillic}; }
 
 // How a kind of control looks: background colour, 3D edge and pointer.
 struct ControlLook {
@@ -56,9 +56,9 @@ void SetUpEdit(THIEdit& edit, const layout::Control& place) {
 
 // A drop-down list filled from its text resource, one item per line; a
 // missing resource leaves the list empty.
-void SetUpBaseList(THIComboBox& list, const layout::Control& place, tk::Toolkit& toolkit) {
+void SetUpBaseList(THIComboBox& list, const layout::Control& place, tk::Services& services) {
   WriteCommonSettings(list, place.box, kListLook);
-  list.Strings = toolkit.TextResource(place.items).value_or(std::string());
+  list.Strings = services.TextResource(place.items).value_or(std::string());
   list.Init();
 }
 
@@ -72,13 +72,10 @@ void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& e
   button.Init();
 }
 
-}  // namespace
-
-TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit)
-    : context_{toolkit, events_, initMan_} {
-  // The main window is made and fully set up first.
-  mainForm_ = std::make_unique<THIMainForm>(context_);
-  THIMainForm& form = *mainForm_;
+// The main window, made and fully set up.
+std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
+  auto made = std::make_unique<THIMainForm>(context);
+  THIMainForm& form = *made;
   form.Left = layout::kMainWindow.box.left;
   form.Top = layout::kMainWindow.box.top;
   form.Width = layout::kMainWindow.box.width;
@@ -90,54 +87,17 @@ TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit)
   form.Opacity = 255;
   form.Font = InterfaceFont();
   form.Init();
-
-  CreateElements();
-  SetUpElements();
-  form.EnableTabNavigation();
+  return made;
 }
 
-void TClassMainForm_D862FC::CreateElements() {
-  // Labels and buttons make their platform controls here, so every button
-  // takes a lower creation number, and an earlier place in the tab order,
-  // than every edit box and list.
-  THIWin* window = mainForm_.get();
-  resultRule_ = std::make_unique<THILabel>(context_, window);
-  numberBox_ = std::make_unique<THIEdit>(context_, window);
-  numberLabel_ = std::make_unique<THILabel>(context_, window);
-  sourceLabel_ = std::make_unique<THILabel>(context_, window);
-  sourceBaseList_ = std::make_unique<THIComboBox>(context_, window);
-  targetLabel_ = std::make_unique<THILabel>(context_, window);
-  targetBaseList_ = std::make_unique<THIComboBox>(context_, window);
-  resultButton_ = std::make_unique<THIButton>(context_, window);
-  convertedBox_ = std::make_unique<THIEdit>(context_, window);
-  sysMenu_ = std::make_unique<THISysMenu>(context_);
-  toNumber_ = std::make_unique<THIAnyTen>();
-  toDigits_ = std::make_unique<THIAnyTen>();
-  aboutButton_ = std::make_unique<THIButton>(context_, window);
-  siteButton_ = std::make_unique<THIButton>(context_, window);
-  advertButton_ = std::make_unique<THIButton>(context_, window);
-  aboutBox_ = std::make_unique<THIMessage>(context_, *window);
-  siteOpener_ = std::make_unique<THIWinExec>(context_);
-  advertOpener_ = std::make_unique<THIInlineCode_D7B6D4>(context_.toolkit, kSiteAddress);
-  operand1Box_ = std::make_unique<THIEdit>(context_, window);
-  operand2Box_ = std::make_unique<THIEdit>(context_, window);
-  addButton_ = std::make_unique<THIButton>(context_, window);
-  subtractButton_ = std::make_unique<THIButton>(context_, window);
-  divideButton_ = std::make_unique<THIButton>(context_, window);
-  multiplyButton_ = std::make_unique<THIButton>(context_, window);
-  verticalSeparator_ = std::make_unique<THIMultiElement>(context_, window);
-  calcResultBox_ = std::make_unique<THIEdit>(context_, window);
-  horizontalSeparator_ = std::make_unique<THIMultiElement>(context_, window);
-  copyToOperand1Button_ = std::make_unique<THIButton>(context_, window);
-  copyToOperand2Button_ = std::make_unique<THIButton>(context_, window);
-  resultReader_ = std::make_unique<THIGetData>();
-  copierToOperand1_ = std::make_unique<THIDoData>();
-  copierToOperand2_ = std::make_unique<THIDoData>();
-  operand1BaseList_ = std::make_unique<THIComboBox>(context_, window);
-  operand2BaseList_ = std::make_unique<THIComboBox>(context_, window);
-  resultBaseList_ = std::make_unique<THIComboBox>(context_, window);
-  calculator_ = std::make_unique<THIInlineCode_D99804>();
-  operationSelector_ = std::make_unique<THIChanelToIndex>();
+}  // namespace
+
+// The main window is made first; the other elements follow as the members
+// that hold them are initialised, in their order of declaration.
+TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit, tk::Services& services)
+    : context_{toolkit, services, events_, initMan_}, mainForm_(MakeMainForm(context_)) {
+  SetUpElements();
+  mainForm_->EnableTabNavigation();
 }
 
 // The edit boxes and lists make their platform controls in Init, so the
@@ -151,153 +111,136 @@ void TClassMainForm_D862FC::SetUpElements() {
 
   // 11
   EventSwitch& events = events_;
-  sysMenu_->Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
+  sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
   // The start of the run takes the maximise box away.
-  mainForm_->onStart.Join(events, *sysMenu_, &THISysMenu::doRemoveMaximize, 2);
+  mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize, 2);
 }
 
 // Elements 38 to 20, and the rule (2) between operand 2 and the result.
 void TClassMainForm_D862FC::SetUpCalculator() {
   EventSwitch& events = events_;
-  tk::Toolkit& toolkit = context_.toolkit;
+  tk::Services& services = context_.services;
 
   // 38: the four operation buttons come in on inputs 0 to 3.
-  operationSelector_->Count = 4;
-  operationSelector_->onIndex.Join(events, *calculator_, &THIInlineCode_D99804::doCalc, 0);
+  operationSelector_.Count = 4;
+  operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc, 0);
 
   // 37
-  THIInlineCode_D99804& calculator = *calculator_;
-  calculator.Number1.Join(events, *operand1Box_, &THIEdit::Text, 0);
-  calculator.Number2.Join(events, *operand2Box_, &THIEdit::Text, 0);
-  calculator.Base1.Join(events, *operand1BaseList_, &THIComboBox::String, 2);
-  calculator.Base2.Join(events, *operand2BaseList_, &THIComboBox::String, 2);
-  calculator.ResultBase.Join(events, *resultBaseList_, &THIComboBox::String, 2);
-  calculator.onResult.Join(events, *calcResultBox_, &THIEdit::doText, 0);
+  THIInlineCode_D99804& calculator = calculator_;
+  calculator.Number1.Join(events, operand1Box_, &THIEdit::Text, 0);
+  calculator.Number2.Join(events, operand2Box_, &THIEdit::Text, 0);
+  calculator.Base1.Join(events, operand1BaseList_, &THIComboBox::String, 2);
+  calculator.Base2.Join(events, operand2BaseList_, &THIComboBox::String, 2);
+  calculator.ResultBase.Join(events, resultBaseList_, &THIComboBox::String, 2);
+  calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText, 0);
 
   // 36 to 34: three Tab stops.
-  SetUpBaseList(*resultBaseList_, layout::kResultBaseList, toolkit);
-  SetUpBaseList(*operand2BaseList_, layout::kOperand2BaseList, toolkit);
-  SetUpBaseList(*operand1BaseList_, layout::kOperand1BaseList, toolkit);
+  SetUpBaseList(resultBaseList_, layout::kResultBaseList, services);
+  SetUpBaseList(operand2BaseList_, layout::kOperand2BaseList, services);
+  SetUpBaseList(operand1BaseList_, layout::kOperand1BaseList, services);
 
   // 33 and 32: each ">" copies the result box's text into its operand box.
-  copierToOperand2_->Data.Join(events, *resultReader_, &THIGetData::Output, 1);
-  copierToOperand2_->onData.Join(events, *operand2Box_, &THIEdit::doText, 0);
-  copierToOperand1_->Data.Join(events, *resultReader_, &THIGetData::Output, 0);
-  copierToOperand1_->onData.Join(events, *operand1Box_, &THIEdit::doText, 0);
+  copierToOperand2_.Data.Join(events, resultReader_, &THIGetData::Output, 1);
+  copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText, 0);
+  copierToOperand1_.Data.Join(events, resultReader_, &THIGetData::Output, 0);
+  copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText, 0);
 
   // 31
-  resultReader_->Count = 2;
-  resultReader_->Data.Join(events, *calcResultBox_, &THIEdit::Text, 0);
+  resultReader_.Count = 2;
+  resultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text, 0);
 
   // 30 and 29
-  SetUpButton(*copyToOperand2Button_, layout::kCopyToOperand2Button, events, *copierToOperand2_,
+  SetUpButton(copyToOperand2Button_, layout::kCopyToOperand2Button, events, copierToOperand2_,
               &THIDoData::doData, 0);
-  SetUpButton(*copyToOperand1Button_, layout::kCopyToOperand1Button, events, *copierToOperand1_,
+  SetUpButton(copyToOperand1Button_, layout::kCopyToOperand1Button, events, copierToOperand1_,
               &THIDoData::doData, 0);
 
   // 27: a Tab stop.
-  SetUpEdit(*calcResultBox_, layout::kCalcResultBox);
+  SetUpEdit(calcResultBox_, layout::kCalcResultBox);
 
-  // 25 to 22: the button's place among them is the operation index.
-  THIChanelToIndex& selector = *operationSelector_;
+  // 25 to 22: each button comes in on the input of its operation, which the
+  // selector passes on to the calculator as the operation's index.
+  THIChanelToIndex& selector = operationSelector_;
   const auto toSelector = &THIChanelToIndex::doChannel;
-  SetUpButton(*multiplyButton_, layout::kMultiplyButton, events, selector, toSelector, 3);
-  SetUpButton(*divideButton_, layout::kDivideButton, events, selector, toSelector, 2);
-  SetUpButton(*subtractButton_, layout::kSubtractButton, events, selector, toSelector, 1);
-  SetUpButton(*addButton_, layout::kAddButton, events, selector, toSelector, 0);
+  SetUpButton(multiplyButton_, layout::kMultiplyButton, events, selector, toSelector,
+              OperationIndex(Operation::kMultiply));
+  SetUpButton(divideButton_, layout::kDivideButton, events, selector, toSelector,
+              OperationIndex(Operation::kDivide));
+  SetUpButton(subtractButton_, layout::kSubtractButton, events, selector, toSelector,
+              OperationIndex(Operation::kSubtract));
+  SetUpButton(addButton_, layout::kAddButton, events, selector, toSelector,
+              OperationIndex(Operation::kAdd));
 
   // 21 and 20: two Tab stops.
-  SetUpEdit(*operand2Box_, layout::kOperand2Box);
-  SetUpEdit(*operand1Box_, layout::kOperand1Box);
+  SetUpEdit(operand2Box_, layout::kOperand2Box);
+  SetUpEdit(operand1Box_, layout::kOperand1Box);
 
   // 2
-  SetUpLabel(*resultRule_, layout::kResultRule);
+  SetUpLabel(resultRule_, layout::kResultRule);
 }
 
 // Elements 28 and 26, the separators, and 19 to 14.
 void TClassMainForm_D862FC::SetUpBottomRow() {
   EventSwitch& events = events_;
-  tk::Toolkit& toolkit = context_.toolkit;
+  tk::Services& services = context_.services;
 
   // 28 and 26: building a child scheme places its panel on the main window.
-  horizontalSeparator_->DeferredCreation = false;
-  horizontalSeparator_->SetChildScheme<TClassChildPanel_D95890>();
-  verticalSeparator_->DeferredCreation = false;
-  verticalSeparator_->SetChildScheme<TClassChildPanel_D9E2E0>();
+  horizontalSeparator_.DeferredCreation = false;
+  horizontalSeparator_.SetChildScheme<TClassChildPanel_D95890>();
+  verticalSeparator_.DeferredCreation = false;
+  verticalSeparator_.SetChildScheme<TClassChildPanel_D9E2E0>();
 
   // 19 has no settings. 18:
-  siteOpener_->FileName = std::string(kSiteAddress);
-  siteOpener_->ShowMode = tk::ShowCommand::Normal;
+  siteOpener_.FileName = std::string(kSiteAddress);
+  siteOpener_.ShowMode = tk::ShowCommand::Normal;
 
   // 17: the About text is read once, now; a missing resource gives an empty
   // message.
-  THIMessage& about = *aboutBox_;
-  about.Message = toolkit.TextResource(resource::kAboutText).value_or(std::string());
+  THIMessage& about = aboutBox_;
+  about.Message = services.TextResource(resource::kAboutText).value_or(std::string());
   about.Caption = Utf8ToCp1251("О программе");
   about.Buttons = 0;        // OK
   about.Icon = 4;           // information
   about.DefaultButton = 0;  // the first button
 
   // 16 to 14
-  SetUpButton(*advertButton_, layout::kAdvertButton, events, *advertOpener_,
+  SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
               &THIInlineCode_D7B6D4::doAdvert, 0);
-  SetUpButton(*siteButton_, layout::kSiteButton, events, *siteOpener_, &THIWinExec::doShellOpen,
+  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen,
               0);
-  SetUpButton(*aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
+  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
 }
 
 // Elements 13, 12 and 10 to 3.
 void TClassMainForm_D862FC::SetUpConverter() {
   EventSwitch& events = events_;
-  tk::Toolkit& toolkit = context_.toolkit;
+  tk::Services& services = context_.services;
 
   // 13: number to digits; its Number point stays unlinked, so it takes the
   // integer that comes with doConvert.
-  toDigits_->Mode = 1;
-  toDigits_->DefaultBase = 2;
-  toDigits_->Base.Join(events, *targetBaseList_, &THIComboBox::String, 2);
-  toDigits_->onResult.Join(events, *convertedBox_, &THIEdit::doText, 0);
+  toDigits_.Mode = 1;
+  toDigits_.DefaultBase = 2;
+  toDigits_.Base.Join(events, targetBaseList_, &THIComboBox::String, 2);
+  toDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
 
   // 12: digits to number.
-  toNumber_->Mode = 0;
-  toNumber_->DefaultBase = 2;
-  toNumber_->Number.Join(events, *numberBox_, &THIEdit::Text, 0);
-  toNumber_->Base.Join(events, *sourceBaseList_, &THIComboBox::String, 2);
-  toNumber_->onResult.Join(events, *toDigits_, &THIAnyTen::doConvert, 0);
+  toNumber_.Mode = 0;
+  toNumber_.DefaultBase = 2;
+  toNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
+  toNumber_.Base.Join(events, sourceBaseList_, &THIComboBox::String, 2);
+  toNumber_.onResult.Join(events, toDigits_, &THIAnyTen::doConvert, 0);
 
   // 10 to 3, from the bottom of the panel to the top; the result box, the two
   // lists and the number box are the last four Tab stops, in this order.
-  SetUpEdit(*convertedBox_, layout::kConvertedBox);
-  SetUpButton(*resultButton_, layout::kResultButton, events, *toNumber_, &THIAnyTen::doConvert,
+  SetUpEdit(convertedBox_, layout::kConvertedBox);
+  SetUpButton(resultButton_, layout::kResultButton, events, toNumber_, &THIAnyTen::doConvert,
               0);
-  SetUpBaseList(*targetBaseList_, layout::kTargetBaseList, toolkit);
-  SetUpLabel(*targetLabel_, layout::kTargetLabel);
-  SetUpBaseList(*sourceBaseList_, layout::kSourceBaseList, toolkit);
-  SetUpLabel(*sourceLabel_, layout::kSourceLabel);
-  SetUpLabel(*numberLabel_, layout::kNumberLabel);
-  SetUpEdit(*numberBox_, layout::kNumberBox);
-}
-
-namespace {
-
-template <class... Element>
-void DestroyInOrder(std::unique_ptr<Element>&... elements) {
-  (elements.reset(), ...);
-}
-
-}  // namespace
-
-TClassMainForm_D862FC::~TClassMainForm_D862FC() {
-  DestroyInOrder(resultRule_, numberBox_, numberLabel_, sourceLabel_, sourceBaseList_,
-                 targetLabel_, targetBaseList_, resultButton_, convertedBox_, sysMenu_,
-                 toNumber_, toDigits_, aboutButton_, siteButton_, advertButton_, aboutBox_,
-                 siteOpener_, advertOpener_, operand1Box_, operand2Box_, addButton_,
-                 subtractButton_, divideButton_, multiplyButton_, verticalSeparator_,
-                 calcResultBox_, horizontalSeparator_, copyToOperand1Button_,
-                 copyToOperand2Button_, resultReader_, copierToOperand1_, copierToOperand2_,
-                 operand1BaseList_, operand2BaseList_, resultBaseList_, calculator_,
-                 operationSelector_);
-  mainForm_.reset();
+  SetUpBaseList(targetBaseList_, layout::kTargetBaseList, services);
+  SetUpLabel(targetLabel_, layout::kTargetLabel);
+  SetUpBaseList(sourceBaseList_, layout::kSourceBaseList, services);
+  SetUpLabel(sourceLabel_, layout::kSourceLabel);
+  SetUpLabel(numberLabel_, layout::kNumberLabel);
+  SetUpEdit(numberBox_, layout::kNumberBox);
 }
 
 void TClassMainForm_D862FC::Start() { mainForm_->Start(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/web_addresses.h"
 #include "elements/kinds/advert.h"
 #include "elements/kinds/any_ten.h"
 #include "elements/kinds/button.h"
@@ -9,6 +10,7 @@
 #include "elements/kinds/chanel_to_index.h"
 #include "elements/kinds/combo_box.h"
 #include "elements/runtime/context.h"
+#include "elements/runtime/element_list.h"
 #include "elements/kinds/do_data.h"
 #include "elements/kinds/edit.h"
 #include "elements/kinds/get_data.h"
@@ -28,9 +30,9 @@
 // and delivers nothing; Start begins the run.
 class TClassMainForm_D862FC {
  public:
-  explicit TClassMainForm_D862FC(tk::Toolkit& toolkit);
+  TClassMainForm_D862FC(tk::Toolkit& toolkit, tk::Services& services);
   // Destroys the elements in creation order, the main window last.
-  ~TClassMainForm_D862FC();
+  ~TClassMainForm_D862FC() = default;
   TClassMainForm_D862FC(const TClassMainForm_D862FC&) = delete;
   TClassMainForm_D862FC& operator=(const TClassMainForm_D862FC&) = delete;
 
@@ -42,8 +44,6 @@ class TClassMainForm_D862FC {
   const ElementContext& Context() const { return context_; }
 
  private:
-  // Elements 2 to 38 in creation order, with nothing set.
-  void CreateElements();
   // From element 38 down to element 2: settings, links and, for the visual
   // ones, Init; the calculator first, then the bottom row, then the converter.
   void SetUpElements();
@@ -56,43 +56,53 @@ class TClassMainForm_D862FC {
   TInitMan initMan_;
   ElementContext context_;
 
-  // The elements, numbered in creation order.
-  std::unique_ptr<THIMainForm> mainForm_;                   // 1
-  std::unique_ptr<THILabel> resultRule_;                    // 2
-  std::unique_ptr<THIEdit> numberBox_;                      // 3
-  std::unique_ptr<THILabel> numberLabel_;                   // 4
-  std::unique_ptr<THILabel> sourceLabel_;                   // 5
-  std::unique_ptr<THIComboBox> sourceBaseList_;             // 6
-  std::unique_ptr<THILabel> targetLabel_;                   // 7
-  std::unique_ptr<THIComboBox> targetBaseList_;             // 8
-  std::unique_ptr<THIButton> resultButton_;                 // 9
-  std::unique_ptr<THIEdit> convertedBox_;                   // 10
-  std::unique_ptr<THISysMenu> sysMenu_;                     // 11
-  std::unique_ptr<THIAnyTen> toNumber_;                     // 12
-  std::unique_ptr<THIAnyTen> toDigits_;                     // 13
-  std::unique_ptr<THIButton> aboutButton_;                  // 14
-  std::unique_ptr<THIButton> siteButton_;                   // 15
-  std::unique_ptr<THIButton> advertButton_;                 // 16
-  std::unique_ptr<THIMessage> aboutBox_;                    // 17
-  std::unique_ptr<THIWinExec> siteOpener_;                  // 18
-  std::unique_ptr<THIInlineCode_D7B6D4> advertOpener_;      // 19
-  std::unique_ptr<THIEdit> operand1Box_;                    // 20
-  std::unique_ptr<THIEdit> operand2Box_;                    // 21
-  std::unique_ptr<THIButton> addButton_;                    // 22
-  std::unique_ptr<THIButton> subtractButton_;               // 23
-  std::unique_ptr<THIButton> divideButton_;                 // 24
-  std::unique_ptr<THIButton> multiplyButton_;               // 25
-  std::unique_ptr<THIMultiElement> verticalSeparator_;      // 26
-  std::unique_ptr<THIEdit> calcResultBox_;                  // 27
-  std::unique_ptr<THIMultiElement> horizontalSeparator_;    // 28
-  std::unique_ptr<THIButton> copyToOperand1Button_;         // 29
-  std::unique_ptr<THIButton> copyToOperand2Button_;         // 30
-  std::unique_ptr<THIGetData> resultReader_;                // 31
-  std::unique_ptr<THIDoData> copierToOperand1_;             // 32
-  std::unique_ptr<THIDoData> copierToOperand2_;             // 33
-  std::unique_ptr<THIComboBox> operand1BaseList_;           // 34
-  std::unique_ptr<THIComboBox> operand2BaseList_;           // 35
-  std::unique_ptr<THIComboBox> resultBaseList_;             // 36
-  std::unique_ptr<THIInlineCode_D99804> calculator_;        // 37
-  std::unique_ptr<THIChanelToIndex> operationSelector_;     // 38
+  // Element 1, the main window: made and set up before any other element,
+  // destroyed after them all.
+  std::unique_ptr<THIMainForm> mainForm_;
+  THIWin* const window_ = mainForm_.get();
+  // Owns elements 2 to 38 and destroys them in creation order.
+  ElementList elements_;
+
+  // Elements 2 to 38, made with nothing set in the order they are declared
+  // here. Labels and buttons make their platform controls as they are made,
+  // so every button takes a lower creation number, and an earlier place in
+  // the tab order, than every edit box and list.
+  THILabel& resultRule_ = elements_.Make<THILabel>(context_, window_);  // 2
+  THIEdit& numberBox_ = elements_.Make<THIEdit>(context_, window_);  // 3
+  THILabel& numberLabel_ = elements_.Make<THILabel>(context_, window_);  // 4
+  THILabel& sourceLabel_ = elements_.Make<THILabel>(context_, window_);  // 5
+  THIComboBox& sourceBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 6
+  THILabel& targetLabel_ = elements_.Make<THILabel>(context_, window_);  // 7
+  THIComboBox& targetBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 8
+  THIButton& resultButton_ = elements_.Make<THIButton>(context_, window_);  // 9
+  THIEdit& convertedBox_ = elements_.Make<THIEdit>(context_, window_);  // 10
+  THISysMenu& sysMenu_ = elements_.Make<THISysMenu>(context_);  // 11
+  THIAnyTen& toNumber_ = elements_.Make<THIAnyTen>();  // 12
+  THIAnyTen& toDigits_ = elements_.Make<THIAnyTen>();  // 13
+  THIButton& aboutButton_ = elements_.Make<THIButton>(context_, window_);  // 14
+  THIButton& siteButton_ = elements_.Make<THIButton>(context_, window_);  // 15
+  THIButton& advertButton_ = elements_.Make<THIButton>(context_, window_);  // 16
+  THIMessage& aboutBox_ = elements_.Make<THIMessage>(context_, *window_);  // 17
+  THIWinExec& siteOpener_ = elements_.Make<THIWinExec>(context_);  // 18
+  THIInlineCode_D7B6D4& advertOpener_ =  // 19
+      elements_.Make<THIInlineCode_D7B6D4>(context_.services, kSiteAddress);
+  THIEdit& operand1Box_ = elements_.Make<THIEdit>(context_, window_);  // 20
+  THIEdit& operand2Box_ = elements_.Make<THIEdit>(context_, window_);  // 21
+  THIButton& addButton_ = elements_.Make<THIButton>(context_, window_);  // 22
+  THIButton& subtractButton_ = elements_.Make<THIButton>(context_, window_);  // 23
+  THIButton& divideButton_ = elements_.Make<THIButton>(context_, window_);  // 24
+  THIButton& multiplyButton_ = elements_.Make<THIButton>(context_, window_);  // 25
+  THIMultiElement& verticalSeparator_ = elements_.Make<THIMultiElement>(context_, window_);  // 26
+  THIEdit& calcResultBox_ = elements_.Make<THIEdit>(context_, window_);  // 27
+  THIMultiElement& horizontalSeparator_ = elements_.Make<THIMultiElement>(context_, window_);  // 28
+  THIButton& copyToOperand1Button_ = elements_.Make<THIButton>(context_, window_);  // 29
+  THIButton& copyToOperand2Button_ = elements_.Make<THIButton>(context_, window_);  // 30
+  THIGetData& resultReader_ = elements_.Make<THIGetData>();  // 31
+  THIDoData& copierToOperand1_ = elements_.Make<THIDoData>();  // 32
+  THIDoData& copierToOperand2_ = elements_.Make<THIDoData>();  // 33
+  THIComboBox& operand1BaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 34
+  THIComboBox& operand2BaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 35
+  THIComboBox& resultBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 36
+  THIInlineCode_D99804& calculator_ = elements_.Make<THIInlineCode_D99804>();  // 37
+  THIChanelToIndex& operationSelector_ = elements_.Make<THIChanelToIndex>();  // 38
 };

@@ -38,7 +38,7 @@ void MakeControl(const layout::Control& control, HWND parent, HFONT font) {
       style |= WS_TABSTOP | ES_AUTOHSCROLL;
       exStyle = WS_EX_CLIENTEDGE;
       break;
-    case layout::Kind::BaseList:
+    case layout::Kind::List:
       className = L"COMBOBOX";
       style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
       height = 200;  // with the drop-down part
@@ -57,7 +57,7 @@ void MakeControl(const layout::Control& control, HWND parent, HFONT font) {
                                 control.box.left, control.box.top, control.box.width, height,
                                 parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (control.kind == layout::Kind::BaseList) {
+  if (control.kind == layout::Kind::List) {
     for (int base = 2; base <= 36; ++base) {
       SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(base).c_str()));
     }

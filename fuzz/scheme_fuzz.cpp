@@ -109,7 +109,7 @@ class Run {
     for (const char* name : resource::kBaseLists) toolkit_.textResources[name] = BaseListText();
     toolkit_.textResources[resource::kAboutText] = kAboutText;
     toolkit_.codePlace = {"C:\\oltero\\oltero.exe", 0x1A2B4};
-    scheme_ = std::make_unique<TClassMainForm_D862FC>(toolkit_);
+    scheme_ = std::make_unique<TClassMainForm_D862FC>(toolkit_, toolkit_);
     scheme_->Start();
     toolkit_.Activate();
     for (int k = 0; k < 5; ++k) {
@@ -190,7 +190,7 @@ class Run {
       case layout::Kind::Edit:
         window = toolkit_.FindAt(tk::ControlKind::Edit, place.box.left, place.box.top);
         break;
-      case layout::Kind::BaseList:
+      case layout::Kind::List:
         window = toolkit_.FindAt(tk::ControlKind::ComboBox, place.box.left, place.box.top);
         break;
       default:

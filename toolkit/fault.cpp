@@ -41,9 +41,9 @@ class BoxUp {
 
 bool ErrorBoxUp() { return boxUp; }
 
-void ShowFaultReport(Toolkit& toolkit, const std::function<std::string()>& formatText,
-                     bool recoverable) {
-  if (ErrorBoxUp()) toolkit.Terminate(1);
+void ShowFaultReport(Toolkit& toolkit, Services& services,
+                     const std::function<std::string()>& formatText, bool recoverable) {
+  if (ErrorBoxUp()) services.Terminate(1);
   try {
     std::string text;
     bool formatted = false;
@@ -62,13 +62,13 @@ void ShowFaultReport(Toolkit& toolkit, const std::function<std::string()>& forma
   } catch (const std::bad_alloc&) {
     // Not even the box could be shown: the process still ends as reported.
   }
-  if (!recoverable) toolkit.Terminate(1);
+  if (!recoverable) services.Terminate(1);
 }
 
-void ReportFault(Toolkit& toolkit, const Exception& fault) {
+void ReportFault(Toolkit& toolkit, Services& services, const Exception& fault) {
   ShowFaultReport(
-      toolkit,
-      [&] { return ErrorBoxText("Exception", toolkit.LocateCode(fault.Address()), fault.Message()); },
+      toolkit, services,
+      [&] { return ErrorBoxText("Exception", services.LocateCode(fault.Address()), fault.Message()); },
       fault.Recoverable());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/exception.h"
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 namespace tk {
@@ -25,20 +26,20 @@ inline constexpr char kUnformattedFaultText[] = "Out of memory";
 // with the text that `formatText` makes, or the fixed text if making it runs
 // out of memory, then ends the process with exit code 1 unless the fault is
 // recoverable. Nothing escapes but what Terminate throws.
-void ShowFaultReport(Toolkit& toolkit, const std::function<std::string()>& formatText,
-                     bool recoverable);
+void ShowFaultReport(Toolkit& toolkit, Services& services,
+                     const std::function<std::string()>& formatText, bool recoverable);
 
 // Whether an error box is up just now.
 bool ErrorBoxUp();
 
 // The report of a fault that escaped an event handler.
-void ReportFault(Toolkit& toolkit, const Exception& fault);
+void ReportFault(Toolkit& toolkit, Services& services, const Exception& fault);
 
 // Runs a handler at the boundary between the window system and the elements:
-// whatever escapes the handler is reported. Only what Terminate throws in a
-// toolkit that cannot end the process (the in-memory one) passes it.
+// whatever escapes the handler is reported. Only what Terminate throws in
+// services that cannot end the process (the in-memory ones) passes it.
 template <class Handler>
-void RunGuarded(Toolkit& toolkit, Handler&& handler);
+void RunGuarded(Toolkit& toolkit, Services& services, Handler&& handler);
 
 }  // namespace tk
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// The narrow interface between the element kinds and the window system. The
-// Win32 backend is the product's; the in-memory backend serves the tests.
+// The narrow interface between the element kinds and the window system:
+// windows, the message loop and message boxes (what else the program asks of
+// the system is in services.h). The Win32 backend is the product's; the
+// in-memory backend serves the tests.
 // Every text that crosses it is single-byte Windows-1251, the bytes a datum
 // carries.
 
@@ -36,20 +38,27 @@ inline constexpr Colour SystemColour(int index) {
 inline constexpr int kColorWindow = 5;
 inline constexpr int kColorBtnFace = 15;
 
-// Font description: name, size in points, style bits (bold, italic,
-// underline, strike-out), colour and character set. The control asks for a
-// character cell of size + 6 pixels.
+// The style bits of a font description.
+inline constexpr std::uint8_t kFontBold = 1;
+inline constexpr std::uint8_t kFontItalic = 2;
+inline constexpr std::uint8_t kFontUnderline = 4;
+inline constexpr std::uint8_t kFontStrikeOut = 8;
+
+// The character set a font is asked for with: the system's default one, or
+// the Cyrillic one.
+enum class Charset : std::uint8_t { Default, Cyrillic };
+
+// Font description: name, size in points, style bits, colour and character
+// set. The control asks for a character cell of size + 6 pixels.
 struct TFontRec {
   std::string name;
   std::uint8_t size = 0;
   std::uint8_t style = 0;
   Colour colour = 0;
-  std::uint8_t charset = 0;
+  Charset charset = Charset::Default;
 
   bool operator==(const TFontRec&) const = default;
 };
-inline constexpr std::uint8_t kDefaultCharset = 1;
-inline constexpr std::uint8_t kRussianCharset = 204;
 
 enum class Pointer { Arrow, IBeam };
 
@@ -100,30 +109,13 @@ struct MessageBoxStyle {
 // shown.
 enum class MessageAnswer { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
-// How the shell shows the window of what it opens.
-enum class ShowCommand { Hide, Normal, Minimized, Maximized, NoActivate, Show };
-
-struct TimeOfDay {
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int millisecond = 0;
-};
-
-// Where a code address lies: the full path of its module and the offset from
-// the module's start.
-struct CodePlace {
-  std::string modulePath;
-  std::uintptr_t offset = 0;
-};
-
 // What every window on the screen has: the main window and each control.
 class Window {
  public:
   virtual ~Window() = default;
 
-  // The number the window system knows the window by, as a datum carries
-  // it; never 0 while the window exists.
+  // The number that names the window while it exists, as a datum carries
+  // it: never 0, and no two windows have the same one at once.
   virtual std::int32_t Handle() const = 0;
   // Number given by the main window's counter when the control was made
   // (0 for the main window itself); Tab visits the controls in this order.
@@ -260,16 +252,6 @@ class Toolkit {
   virtual MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
                                        const std::optional<std::string>& caption,
                                        const MessageBoxStyle& style) = 0;
-  // The shell's "open" of a file or address.
-  virtual void ShellOpen(const std::string& file, ShowCommand show) = 0;
-  virtual bool FileExists(const std::string& path) = 0;
-  virtual TimeOfDay UtcTimeOfDay() = 0;
-  // One of the program's text resources, by name, without its terminating
-  // zero.
-  virtual std::optional<std::string> TextResource(const std::string& name) = 0;
-  virtual CodePlace LocateCode(const void* address) = 0;
-  // Ends the process at once with the exit code.
-  [[noreturn]] virtual void Terminate(int exitCode) = 0;
 };
 
 }  // namespace tk

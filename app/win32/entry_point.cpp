@@ -10,10 +10,11 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   tk::win32::Win32Toolkit toolkit;
-  tk::win32::InstallFaultHandlers(toolkit);
+  tk::Services& services = toolkit.System();
+  tk::win32::InstallFaultHandlers(toolkit, services);
   std::wstring_view wide = GetCommandLineW();
   std::string commandLine = Utf16ToCp1251(std::u16string(wide.begin(), wide.end()));
   int exitCode = 0;
-  tk::RunGuarded(toolkit, [&] { exitCode = RunProgram(toolkit, commandLine); });
+  tk::RunGuarded(toolkit, services, [&] { exitCode = RunProgram(toolkit, services, commandLine); });
   return exitCode;
 }

@@ -4,27 +4,17 @@
 #include <string>
 #include <variant>
 
-#include "conversion/calculation.h"
-#include "conversion/radix.h"
 #include "base/exception.h"
+#include "base/fault_texts.h"
+#include "conversion/radix.h"
 
 namespace {
 
-// The operation that the index of doCalc names, as the scheme numbers the
-// buttons "+", "-", "/" and "*"; none for any other index.
+// The operation that the index of doCalc names; none for an index past the
+// four.
 std::optional<Operation> OperationOfIndex(std::int32_t index) {
-  switch (index) {
-    case 0:
-      return Operation::kAdd;
-    case 1:
-      return Operation::kSubtract;
-    case 2:
-      return Operation::kDivide;
-    case 3:
-      return Operation::kMultiply;
-    default:
-      return std::nullopt;
-  }
+  if (index < 0 || index > OperationIndex(Operation::kMultiply)) return std::nullopt;
+  return static_cast<Operation>(index);
 }
 
 // Throws a calculation fault as the processor's division fault is reported,
@@ -59,9 +49,9 @@ void THIInlineCode_D99804::doCalc(TData& d, std::uint16_t /*index*/) {
   if (const CalculationFault* fault = std::get_if<CalculationFault>(&result)) {
     switch (*fault) {
       case CalculationFault::kDivisionByZero:
-        RaiseDivisionFault("Division by zero");
+        RaiseDivisionFault(fault_text::kDivisionByZero);
       case CalculationFault::kIntegerOverflow:
-        RaiseDivisionFault("Integer overflow");
+        RaiseDivisionFault(fault_text::kIntegerOverflow);
     }
   }
   const std::int32_t value = std::get<std::int32_t>(result);

@@ -2,11 +2,18 @@
 
 #include <cstdint>
 
+#include "conversion/calculation.h"
 #include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
 
+// The index that names an operation to the calculator element: its place in
+// `Operation`, 0 +, 1 -, 2 /, 3 *.
+constexpr std::uint16_t OperationIndex(Operation operation) {
+  return static_cast<std::uint16_t>(operation);
+}
+
 // The calculator element: pulls two operand texts and three bases,
-// applies the operation whose index comes with doCalc (0 +, 1 -, 2 /, 3 *)
+// applies the operation whose index comes with doCalc (`OperationIndex`)
 // and fires the result's digit text in the result base; any other index
 // fires the empty text. A zero divisor and the quotient -2147483648 / -1
 // throw a recoverable Exception ("Division by zero", "Integer overflow") and

@@ -17,7 +17,7 @@ tk::MainWindow& THIWin::HostWindow() { return parent_->HostWindow(); }
 
 void THIWin::Init() { ApplyCommonSettings(); }
 
-// Window handles are significant in their low 32 bits.
+// The number the toolkit gives the control's window, made first if need be.
 void THIWin::Handle(TData& out, std::uint16_t) { out = TData::Int(Control().Handle()); }
 
 // The size the settings give, a side of 0 keeping the control's own; none

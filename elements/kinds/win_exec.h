@@ -6,7 +6,7 @@
 #include "elements/runtime/context.h"
 #include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/services.h"
 
 // Hands a file or address to the shell's "open".
 class THIWinExec {

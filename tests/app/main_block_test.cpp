@@ -86,7 +86,7 @@ TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {
     // A normal run ends when the user closes the window.
     toolkit.Post([&toolkit] { toolkit.Close(); });
 
-    EXPECT_EQ(RunProgram(toolkit, c.commandLine), 0);
+    EXPECT_EQ(RunProgram(toolkit, toolkit, c.commandLine), 0);
 
     if (c.infoBoxOnly) {
       ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
@@ -120,7 +120,7 @@ TEST(RunProgram, TheSchemeAnswersPressesWhileTheLoopRuns) {
   });
   toolkit.Post([&toolkit] { toolkit.Close(); });
 
-  EXPECT_EQ(RunProgram(toolkit, "oltero.exe"), 0);
+  EXPECT_EQ(RunProgram(toolkit, toolkit, "oltero.exe"), 0);
   EXPECT_EQ(shown, "11111111");
 }
 

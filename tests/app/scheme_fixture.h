@@ -40,7 +40,7 @@ inline tk::ControlKind KindOf(layout::Kind kind) {
       return tk::ControlKind::Label;
     case layout::Kind::Edit:
       return tk::ControlKind::Edit;
-    case layout::Kind::BaseList:
+    case layout::Kind::List:
       return tk::ControlKind::ComboBox;
     case layout::Kind::Button:
       return tk::ControlKind::Button;
@@ -66,7 +66,7 @@ class SchemeFixture : public ::testing::Test {
  protected:
   SchemeFixture() { LoadProgramTexts(toolkit); }
 
-  void Build() { scheme = std::make_unique<TClassMainForm_D862FC>(toolkit); }
+  void Build() { scheme = std::make_unique<TClassMainForm_D862FC>(toolkit, toolkit); }
   // Built, started, and the window shown and given the focus.
   void BuildAndStart() {
     Build();

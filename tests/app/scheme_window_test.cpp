@@ -82,7 +82,7 @@ TEST_F(StartedScheme, EveryControlHasItsKindsLookAndTheCyrillicFont) {
       EXPECT_EQ(control->font.size, 8);
       EXPECT_EQ(control->font.style, 0);
       EXPECT_EQ(control->font.colour, 0);
-      EXPECT_EQ(control->font.charset, tk::kRussianCharset);
+      EXPECT_EQ(control->font.charset, tk::Charset::Cyrillic);
     }
   }
 }
@@ -136,7 +136,7 @@ TEST_F(SchemeFixture, EachListIsFilledFromItsOwnResource) {
   Build();
   std::size_t lists = 0;
   for (const layout::Control* place : layout::kControls) {
-    if (place->kind != layout::Kind::BaseList) continue;
+    if (place->kind != layout::Kind::List) continue;
     ++lists;
     const tk::MemoryList& list = ListAt(*place);
     EXPECT_EQ(list.items, (std::vector<std::string>{place->items, "second", "", "last"}))
@@ -247,7 +247,7 @@ TEST_F(StartedScheme, AfterCloseNoPressReachesAnything) {
 TEST(SchemeDestruction, ElementsGoInCreationOrderAndTheMainWindowLast) {
   tk::MemoryToolkit toolkit;
   LoadProgramTexts(toolkit);
-  auto scheme = std::make_unique<TClassMainForm_D862FC>(toolkit);
+  auto scheme = std::make_unique<TClassMainForm_D862FC>(toolkit, toolkit);
   scheme->Start();
 
   // The element order, told by the places of the elements' controls.

@@ -29,7 +29,7 @@ TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
     const RECT rect = PlaceOf(control);
     EXPECT_EQ(rect.right - rect.left, c->box.width);
     EXPECT_EQ(rect.bottom - rect.top, c->box.height);
-    if (c->kind != layout::Kind::BaseList) {
+    if (c->kind != layout::Kind::List) {
       EXPECT_EQ(TextOf(control), FromUtf8(c->caption));
     }
   }

@@ -58,7 +58,7 @@ struct FaultReport : ElementFixture {
 TEST_F(FaultReport, OneBoxWithoutOwnerOrCaptionThenExitCode1) {
   toolkit.codePlace = {"C:\\oltero\\oltero.exe", 0x234};
   try {
-    tk::ReportFault(toolkit, Exception("Stack overflow", kAddress));
+    tk::ReportFault(toolkit, toolkit, Exception("Stack overflow", kAddress));
     FAIL() << "the process goes on";
   } catch (const tk::MemoryToolkit::Terminated& end) {
     EXPECT_EQ(end.code, 1);
@@ -76,13 +76,13 @@ TEST_F(FaultReport, OneBoxWithoutOwnerOrCaptionThenExitCode1) {
 }
 
 TEST_F(FaultReport, ARecoverableFaultIsReportedAndTheProgramGoesOn) {
-  EXPECT_NO_THROW(tk::ReportFault(toolkit, Exception("Division by zero", kAddress, true)));
+  EXPECT_NO_THROW(tk::ReportFault(toolkit, toolkit, Exception("Division by zero", kAddress, true)));
   ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
   EXPECT_NE(toolkit.messageBoxes[0].text.find("\nDivision by zero"), std::string::npos);
 }
 
 TEST_F(FaultReport, AFaultWithoutAddressLeavesThePlaceToTheBackend) {
-  EXPECT_THROW(tk::ReportFault(toolkit, Exception("Out of memory")), tk::MemoryToolkit::Terminated);
+  EXPECT_THROW(tk::ReportFault(toolkit, toolkit, Exception("Out of memory")), tk::MemoryToolkit::Terminated);
   EXPECT_EQ(toolkit.locatedAddresses, std::vector<const void*>{nullptr});
 }
 
@@ -97,7 +97,7 @@ TEST(FaultReportWithoutMemory, TheBoxShowsTheFixedTextAndTheFaultTakesItsCourse)
     OutOfMemoryToolkit toolkit;
     bool ended = false;
     try {
-      tk::ReportFault(toolkit, Exception("Integer overflow", nullptr, recoverable));
+      tk::ReportFault(toolkit, toolkit, Exception("Integer overflow", nullptr, recoverable));
     } catch (const tk::MemoryToolkit::Terminated& end) {
       ended = true;
       EXPECT_EQ(end.code, 1);
@@ -117,7 +117,7 @@ struct FaultWhileTheBoxIsUpToolkit : tk::MemoryToolkit {
                                    const std::optional<std::string>& caption,
                                    const tk::MessageBoxStyle& style) override {
     tk::MessageAnswer answer = MemoryToolkit::ShowMessageBox(owner, text, caption, style);
-    tk::ReportFault(*this, Exception("Range check error", nullptr, true));
+    tk::ReportFault(*this, *this, Exception("Range check error", nullptr, true));
     return answer;
   }
 };
@@ -125,7 +125,7 @@ struct FaultWhileTheBoxIsUpToolkit : tk::MemoryToolkit {
 TEST(FaultReportWhileABoxIsUp, EndsTheProcessWithoutASecondBox) {
   FaultWhileTheBoxIsUpToolkit toolkit;
   try {
-    tk::ReportFault(toolkit, Exception("Division by zero", nullptr, true));
+    tk::ReportFault(toolkit, toolkit, Exception("Division by zero", nullptr, true));
     FAIL() << "the process goes on";
   } catch (const tk::MemoryToolkit::Terminated& end) {
     EXPECT_EQ(end.code, 1);

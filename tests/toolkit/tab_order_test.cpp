@@ -130,7 +130,7 @@ TEST(TabNavigationOff, TabMovesNothingBeforeNavigationIsOn) {
   tk::MemoryToolkit toolkit;
   EventSwitch events;
   TInitMan initMan;
-  ElementContext ctx{toolkit, events, initMan};
+  ElementContext ctx{toolkit, toolkit, events, initMan};
   THIMainForm form(ctx);
   THIButton a(ctx, &form);
   THIButton b(ctx, &form);

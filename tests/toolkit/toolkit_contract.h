@@ -30,7 +30,7 @@
 namespace contract {
 
 inline tk::TFontRec ControlFont(std::uint8_t size = 8) {
-  return {"MS Sans Serif", size, 0, 0, tk::kRussianCharset};
+  return {"MS Sans Serif", size, 0, 0, tk::Charset::Cyrillic};
 }
 
 template <class Driver>

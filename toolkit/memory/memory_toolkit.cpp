@@ -250,12 +250,12 @@ MemoryMainWindow* MemoryToolkit::FirstMainWindow() const {
 void MemoryToolkit::Click(Window& button) {
   auto& target = dynamic_cast<MemoryButton&>(button);
   if (!target.enabled || !target.visible || !target.onClick) return;
-  RunGuarded(*this, target.onClick);
+  RunGuarded(*this, *this, target.onClick);
 }
 
 void MemoryToolkit::Type(Window& edit, const std::string& text) {
   auto& target = dynamic_cast<MemoryEditBox&>(edit);
-  RunGuarded(*this, [&target, &text] { target.SetText(text); });
+  RunGuarded(*this, *this, [&target, &text] { target.SetText(text); });
 }
 
 void MemoryToolkit::SelectItem(Window& list, int index) {
@@ -286,7 +286,7 @@ bool MemoryToolkit::Close() {
   if (!window) return false;
   bool accepted = true;
   if (window->onClose) {
-    RunGuarded(*this, [window, &accepted] { accepted = window->onClose(); });
+    RunGuarded(*this, *this, [window, &accepted] { accepted = window->onClose(); });
   }
   if (accepted) PostQuit();
   return accepted;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 namespace tk {
@@ -183,10 +184,10 @@ class MemoryMainWindow final : public MainWindow, public MemoryWindow {
   void Focus() override;
 };
 
-// The window system in memory, for the tests: it records what the elements
-// ask of it, answers from scripted values, and drives the controls the way a
+// The window system and the system's services in memory, for the tests: it
+// records what the elements ask of them, answers from scripted values, and drives the controls the way a
 // user would, through the same paths as the Win32 backend.
-class MemoryToolkit : public Toolkit {
+class MemoryToolkit : public Toolkit, public Services {
  public:
   // What Terminate throws in place of ending the process; `code` is the
   // exit code.

@@ -11,7 +11,8 @@ constexpr wchar_t kApplicationClass[] = L"Oltero.Application";
 
 }  // namespace
 
-ApplicationWindow::ApplicationWindow(Toolkit& toolkit) : WindowObject(toolkit) {
+ApplicationWindow::ApplicationWindow(Toolkit& toolkit, Services& services)
+    : WindowObject(toolkit, services) {
   CreateOwnWindow(kApplicationClass,
                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, 0, nullptr,
                   L"");
@@ -80,7 +81,7 @@ LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       }
       break;
     case WM_ENDSESSION:
-      if (wParam) toolkit_.Terminate(0);
+      if (wParam) services_.Terminate(0);
       return 0;
   }
   return Default(message, wParam, lParam);

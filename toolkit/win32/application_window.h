@@ -14,7 +14,7 @@ class MainWindow;
 // has no height and sits where the main window is.
 class ApplicationWindow final : public WindowObject {
  public:
-  explicit ApplicationWindow(Toolkit& toolkit);
+  ApplicationWindow(Toolkit& toolkit, Services& services);
 
   void SetCaption(const std::wstring& caption);
   // The taskbar button's icon; until ShowIcon it is only kept.

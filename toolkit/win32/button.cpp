@@ -1,10 +1,9 @@
 #include "toolkit/win32/button.h"
 
-#include "toolkit/win32/main_window.h"
 
 namespace tk::win32 {
 
-Button::Button(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+Button::Button(ControlHost& host) : Win32Control(host) {
   MakeStandardChild(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 

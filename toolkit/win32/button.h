@@ -9,7 +9,7 @@ namespace tk::win32 {
 // A standard push button.
 class Button final : public tk::Button, public Win32Control {
  public:
-  explicit Button(MainWindow& host);
+  explicit Button(ControlHost& host);
 
   void SetOnClick(std::function<void()> handler) override { onClick_ = std::move(handler); }
   bool IsTabStop() const override { return true; }

@@ -1,20 +1,28 @@
 #include "toolkit/win32/control.h"
 
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace tk::win32 {
 
-Win32Control::Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host)
-    : WindowObject(toolkit),
-      gdi_(gdi),
+Win32Control::Win32Control(ControlHost& host)
+    : WindowObject(host.OwnToolkit(), host.OwnServices()),
+      gdi_(host.Gdi()),
       host_(host),
+      hosted_(true),
       background_(GetSysColor(COLOR_BTNFACE)),
-      backgroundBrush_(gdi.BrushFor(background_)) {}
+      backgroundBrush_(gdi_.BrushFor(background_)) {}
+
+Win32Control::Win32Control(ControlHost& self, Toolkit& toolkit, Services& services, GdiCache& gdi)
+    : WindowObject(toolkit, services),
+      gdi_(gdi),
+      host_(self),
+      hosted_(false),
+      background_(GetSysColor(COLOR_BTNFACE)),
+      backgroundBrush_(gdi_.BrushFor(background_)) {}
 
 Win32Control::~Win32Control() {
-  if (&host_ != this) host_.Unregister(*this);
+  if (hosted_) host_.Unregister(*this);
   DestroyWindowNow();
 }
 
@@ -35,7 +43,7 @@ void Win32Control::Register(Recipe recipe, bool beneath) {
   beneath_ = beneath;
   recipe_ = std::move(recipe);
   creationNumber_ = host_.Register(*this);
-  if (IsWindowVisible(host_.Hwnd())) Make();
+  if (IsWindowVisible(host_.ParentWindow())) Make();
 }
 
 HWND Win32Control::Hwnd() const {
@@ -49,10 +57,10 @@ void Win32Control::Make() {
   const Rect place = host_.Scale().Map(layout_);
   const std::wstring text = ToWide(recipe.text);
   if (recipe.ownClass) {
-    CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(), text.c_str(),
+    CreateOwnWindow(recipe.className, recipe.style, recipe.exStyle, host_.ParentWindow(), text.c_str(),
                     place);
   } else {
-    CreateStandardControl(recipe.className, recipe.style, recipe.exStyle, host_.Hwnd(),
+    CreateStandardControl(recipe.className, recipe.style, recipe.exStyle, host_.ParentWindow(),
                           text.c_str(), place);
   }
   if (!WindowObject::Hwnd()) return;
@@ -88,7 +96,8 @@ void Win32Control::ChangeExStyleTo(LONG_PTR exStyle) {
   RecomputeFrame(Hwnd());
 }
 
-// Window handles are significant in their low 32 bits.
+// The window's handle: window handles are significant in their low 32 bits,
+// so those name the window to the elements.
 std::int32_t Win32Control::Handle() const {
   return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Hwnd()));
 }

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/control_host.h"
 #include "toolkit/win32/gdi_cache.h"
 #include "toolkit/win32/window_object.h"
 
 namespace tk::win32 {
-
-class MainWindow;
 
 // What every window of the toolkit shares: its place, colours, font, text,
 // pointer and focus, and Tab navigation for the kinds that are tab stops.
@@ -38,8 +37,8 @@ class Win32Control : public virtual Window, public WindowObject {
   void Focus() override;
   bool HasFocus() const override;
 
-  // The main window the control sits on; a main window's is itself.
-  MainWindow& Host() const { return host_; }
+  // The window the control sits on; a main window's is itself.
+  ControlHost& Host() const { return host_; }
 
   // The control's window, made now if it is not made yet.
   HWND Hwnd() const;
@@ -64,9 +63,11 @@ class Win32Control : public virtual Window, public WindowObject {
   virtual HBRUSH PrepareDc(HDC dc) const;
 
  protected:
-  // `host` is the main window the control belongs to; a main window passes
-  // itself.
-  Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host);
+  // A control on `host`.
+  explicit Win32Control(ControlHost& host);
+  // A window that is the host of its own controls, made with the toolkit,
+  // the services and the cache they share.
+  Win32Control(ControlHost& self, Toolkit& toolkit, Services& services, GdiCache& gdi);
   ~Win32Control() override;
 
   // A control on the host window, of a standard class or of the toolkit's
@@ -130,7 +131,9 @@ class Win32Control : public virtual Window, public WindowObject {
   void PlaceInZOrder();
 
   GdiCache& gdi_;
-  MainWindow& host_;
+  ControlHost& host_;
+  // Whether the control sits on a host other than itself.
+  bool hosted_;
   int creationNumber_ = 0;
   bool beneath_ = false;
   // Present until the window is made.

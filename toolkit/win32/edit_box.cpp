@@ -1,6 +1,5 @@
 #include "toolkit/win32/edit_box.h"
 
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace tk::win32 {
@@ -18,8 +17,8 @@ DWORD EditStyle(const EditOptions& options) {
 
 }  // namespace
 
-EditBox::EditBox(MainWindow& host, const EditOptions& options)
-    : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+EditBox::EditBox(ControlHost& host, const EditOptions& options)
+    : Win32Control(host) {
   MakeStandardChild(L"EDIT", EditStyle(options), WS_EX_CLIENTEDGE);
 }
 

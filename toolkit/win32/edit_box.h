@@ -9,7 +9,7 @@ namespace tk::win32 {
 // A single-line EDIT control with sideways scrolling and the sunken edge.
 class EditBox final : public tk::EditBox, public Win32Control {
  public:
-  EditBox(MainWindow& host, const EditOptions& options);
+  EditBox(ControlHost& host, const EditOptions& options);
 
   void SetText(const std::string& text) override;
   void SetEdge3D(bool on) override;

@@ -65,6 +65,7 @@ constexpr DWORD kBoxDeadlineMs = 5000;
 // cannot, and the events between them.
 struct Reporter {
   Toolkit* toolkit = nullptr;
+  Services* services = nullptr;
   DWORD uiThread = 0;    // the thread that installed the handlers
   HANDLE faulted = nullptr;   // a fault is to be reported by the spare thread
   HANDLE boxShown = nullptr;  // the box of the fault is up
@@ -86,9 +87,9 @@ LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
 // Shows the box for the fault in the record and ends the process.
 [[noreturn]] void ShowReport(const EXCEPTION_RECORD& record) {
   ShowFaultReport(
-      *reporter.toolkit,
+      *reporter.toolkit, *reporter.services,
       [&record] {
-        return ErrorBoxText("Exception", reporter.toolkit->LocateCode(record.ExceptionAddress),
+        return ErrorBoxText("Exception", reporter.services->LocateCode(record.ExceptionAddress),
                             ProcessorFaultMessage(record));
       },
       false);
@@ -189,8 +190,9 @@ std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record) {
   return "External exception " + HexText(record.ExceptionCode, 1);
 }
 
-void InstallFaultHandlers(Toolkit& toolkit) {
+void InstallFaultHandlers(Toolkit& toolkit, Services& services) {
   reporter.toolkit = &toolkit;
+  reporter.services = &services;
   reporter.uiThread = GetCurrentThreadId();
   reporter.faulted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   reporter.boxShown = CreateEventW(nullptr, TRUE, FALSE, nullptr);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::win32 {
@@ -27,6 +28,6 @@ std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record);
 // Makes every processor fault of the program's own code, and every fault
 // that nothing handles, end in the error box shown through `toolkit`, once,
 // after which the process ends with exit code 1.
-void InstallFaultHandlers(Toolkit& toolkit);
+void InstallFaultHandlers(Toolkit& toolkit, Services& services);
 
 }  // namespace tk::win32

@@ -9,9 +9,11 @@ HFONT GdiCache::FontFor(const TFontRec& font, int dpi) {
   for (const MadeFont& made : fonts_) {
     if (made.description == font && made.dpi == dpi) return made.font.Get();
   }
-  Font made(CreateFontW(FontCellHeight(font.size, dpi), 0, 0, 0, (font.style & 1) ? FW_BOLD : FW_NORMAL,
-                        (font.style & 2) != 0, (font.style & 4) != 0, (font.style & 8) != 0,
-                        font.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+  const BYTE charset = font.charset == Charset::Cyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET;
+  Font made(CreateFontW(FontCellHeight(font.size, dpi), 0, 0, 0,
+                        (font.style & kFontBold) ? FW_BOLD : FW_NORMAL,
+                        (font.style & kFontItalic) != 0, (font.style & kFontUnderline) != 0,
+                        (font.style & kFontStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, ToWide(font.name).c_str()));
   HFONT handle = made.Get();
   fonts_.push_back({font, dpi, std::move(made)});

@@ -1,12 +1,11 @@
 #include "toolkit/win32/label.h"
 
 #include "toolkit/win32/handles.h"
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
 
-Label::Label(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+Label::Label(ControlHost& host) : Win32Control(host) {
   MakeStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT, 0,
                     /*beneath=*/true);
 }

@@ -9,7 +9,7 @@ namespace tk::win32 {
 // A static text control, beneath the other controls of its window.
 class Label final : public tk::Label, public Win32Control {
  public:
-  explicit Label(MainWindow& host);
+  explicit Label(ControlHost& host);
 
   void SetTransparent(bool on) override;
   Size MeasureText(const std::string& text) const override;

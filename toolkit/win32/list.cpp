@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
 
@@ -59,8 +58,8 @@ int HeightOf(HWND window) {
 
 }  // namespace
 
-List::List(MainWindow& host, const ListOptions& options)
-    : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+List::List(ControlHost& host, const ListOptions& options)
+    : Win32Control(host) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT |
                 (options.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
   if (options.sorted) style |= CBS_SORT;

@@ -10,7 +10,7 @@ namespace tk::win32 {
 // into, with a vertical scroll bar and without integral height.
 class List final : public tk::List, public Win32Control {
  public:
-  List(MainWindow& host, const ListOptions& options);
+  List(ControlHost& host, const ListOptions& options);
 
   void ApplyLayout() override;
   void RemakeFont() override;

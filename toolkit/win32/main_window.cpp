@@ -21,8 +21,9 @@ constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CL
 
 }  // namespace
 
-MainWindow::MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application)
-    : Win32Control(toolkit, gdi, *this), application_(application) {
+MainWindow::MainWindow(Toolkit& toolkit, Services& services, GdiCache& gdi,
+                       ApplicationWindow& application)
+    : Win32Control(*this, toolkit, services, gdi), application_(application) {
   CreateOwnWindow(kMainWindowClass, kMainWindowStyle, 0, application_.Hwnd(), L"");
   dpi_ = WindowDpi(Hwnd());
   // Until the window has its font, the layout follows the resolution alone.
@@ -299,7 +300,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_ENDSESSION:
-      if (wParam) toolkit_.Terminate(0);
+      if (wParam) services_.Terminate(0);
       return 0;
   }
   return Win32Control::HandleMessage(message, wParam, lParam);

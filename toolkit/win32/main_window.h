@@ -16,9 +16,9 @@ class ApplicationWindow;
 
 // The main window: an owned top-level window of the application window. It
 // numbers its controls as they are made and moves the focus among them.
-class MainWindow final : public tk::MainWindow, public Win32Control {
+class MainWindow final : public tk::MainWindow, public Win32Control, public ControlHost {
  public:
-  MainWindow(Toolkit& toolkit, GdiCache& gdi, ApplicationWindow& application);
+  MainWindow(Toolkit& toolkit, Services& services, GdiCache& gdi, ApplicationWindow& application);
   ~MainWindow() override;
 
   void SetText(const std::string& text) override;
@@ -42,35 +42,25 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   // The layout follows the window's own font: it is scaled anew.
   void RemakeFont() override;
 
-  // The resolution of the window's monitor, and the scale that maps the
-  // layout to it with the window's font.
-  int Dpi() const { return dpi_; }
-  const LayoutScale& Scale() const { return scale_; }
-
-  // What the window system adds around a list's selection field on this
-  // window, once a list has measured it.
-  std::optional<int>& ListFrame() { return listFrame_; }
-
-  // What the window's controls are made with.
-  Toolkit& OwnToolkit() const { return toolkit_; }
-  using Win32Control::Gdi;
+  // The host of the window's controls.
+  Toolkit& OwnToolkit() const override { return toolkit_; }
+  Services& OwnServices() const override { return services_; }
+  GdiCache& Gdi() const override { return Win32Control::Gdi(); }
+  HWND ParentWindow() const override { return Hwnd(); }
+  int Dpi() const override { return dpi_; }
+  const LayoutScale& Scale() const override { return scale_; }
+  std::optional<int>& ListFrame() override { return listFrame_; }
+  int Register(Win32Control& control) override;
+  void Unregister(Win32Control& control) override;
+  HWND WindowAbove(const Win32Control& control) const override;
+  void SetCurrent(Win32Control& control) override { current_ = &control; }
+  bool MoveFocus(const Win32Control& from, bool backwards) override;
 
   // Shows the window as the message loop starts, unless it was hidden.
   void Show();
   // Hidden while the application is minimised, shown again when it returns.
   void FollowApplication(bool minimised);
 
-  // Gives a control made on this window its creation number.
-  int Register(Win32Control& control);
-  void Unregister(Win32Control& control);
-  // The made window that a window made now for `control` goes directly
-  // beneath; null for the top.
-  HWND WindowAbove(const Win32Control& control) const;
-  // The control that got the focus becomes the one that the window gives
-  // the focus to when it is activated.
-  void SetCurrent(Win32Control& control) { current_ = &control; }
-  // Tab from `from`; false while Tab navigation is off.
-  bool MoveFocus(const Win32Control& from, bool backwards);
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

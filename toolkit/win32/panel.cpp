@@ -2,7 +2,6 @@
 
 #include "toolkit/panel_paint.h"
 #include "toolkit/win32/handles.h"
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace tk::win32 {
@@ -13,7 +12,7 @@ constexpr wchar_t kPanelClass[] = L"Oltero.Panel";
 
 }  // namespace
 
-Panel::Panel(MainWindow& host) : Win32Control(host.OwnToolkit(), host.Gdi(), host) {
+Panel::Panel(ControlHost& host) : Win32Control(host) {
   MakeOwnChild(kPanelClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
 }
 

@@ -7,7 +7,7 @@ namespace tk::win32 {
 // A bevelled panel of the toolkit's own class.
 class Panel final : public tk::Panel, public Win32Control {
  public:
-  explicit Panel(MainWindow& host);
+  explicit Panel(ControlHost& host);
 
   void SetLook(const PanelLook& look) override;
 

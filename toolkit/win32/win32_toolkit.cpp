@@ -9,13 +9,12 @@
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/button.h"
 #include "toolkit/win32/edit_box.h"
-#include "toolkit/win32/fault_handler.h"
 #include "toolkit/win32/label.h"
 #include "toolkit/win32/list.h"
 #include "toolkit/win32/main_window.h"
 #include "toolkit/win32/panel.h"
+#include "toolkit/win32/win32_services.h"
 #include "toolkit/win32/wide_text.h"
-#include "resources/resource_names.h"
 
 namespace tk::win32 {
 
@@ -23,16 +22,62 @@ namespace {
 
 bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
+// The product's services hold nothing of their own: one serves every toolkit.
+Services& ProductServices() {
+  static Win32Services services;
+  return services;
+}
+
 MainWindow& Host(tk::MainWindow& window) { return dynamic_cast<MainWindow&>(window); }
 
+UINT ButtonsFlag(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      break;
+    case MessageButtons::OkCancel:
+      return MB_OKCANCEL;
+    case MessageButtons::YesNo:
+      return MB_YESNO;
+    case MessageButtons::YesNoCancel:
+      return MB_YESNOCANCEL;
+    case MessageButtons::RetryCancel:
+      return MB_RETRYCANCEL;
+    case MessageButtons::AbortRetryIgnore:
+      return MB_ABORTRETRYIGNORE;
+  }
+  return MB_OK;
+}
+
+UINT IconFlag(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None:
+      break;
+    case MessageIcon::Error:
+      return MB_ICONERROR;
+    case MessageIcon::Question:
+      return MB_ICONQUESTION;
+    case MessageIcon::Warning:
+      return MB_ICONWARNING;
+    case MessageIcon::Information:
+      return MB_ICONINFORMATION;
+  }
+  return 0;
+}
+
+UINT DefaultButtonFlag(DefaultButton button) {
+  switch (button) {
+    case DefaultButton::First:
+      break;
+    case DefaultButton::Second:
+      return MB_DEFBUTTON2;
+    case DefaultButton::Third:
+      return MB_DEFBUTTON3;
+  }
+  return MB_DEFBUTTON1;
+}
+
 UINT MessageBoxFlags(const MessageBoxStyle& style) {
-  static constexpr UINT kButtons[] = {MB_OK,          MB_OKCANCEL,    MB_YESNO,
-                                      MB_YESNOCANCEL, MB_RETRYCANCEL, MB_ABORTRETRYIGNORE};
-  static constexpr UINT kIcons[] = {0, MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING,
-                                    MB_ICONINFORMATION};
-  static constexpr UINT kDefaults[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
-  return kButtons[static_cast<int>(style.buttons)] | kIcons[static_cast<int>(style.icon)] |
-         kDefaults[static_cast<int>(style.defaultButton)] |
+  return ButtonsFlag(style.buttons) | IconFlag(style.icon) | DefaultButtonFlag(style.defaultButton) |
          (style.modality == Modality::Task ? MB_TASKMODAL : MB_APPLMODAL);
 }
 
@@ -54,12 +99,6 @@ MessageAnswer AnswerOf(int id) {
       return MessageAnswer::No;
   }
   return MessageAnswer::None;
-}
-
-int ShowCommandOf(ShowCommand show) {
-  static constexpr int kCommands[] = {SW_HIDE,      SW_SHOWNORMAL,    SW_SHOWMINIMIZED,
-                                      SW_MAXIMIZE,  SW_SHOWNOACTIVATE, SW_SHOW};
-  return kCommands[static_cast<int>(show)];
 }
 
 // A text as a zero-terminated UTF-16 string, held in place when it is short,
@@ -85,13 +124,15 @@ class ZeroTerminatedWide {
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit() = default;
+Win32Toolkit::Win32Toolkit(Services& services) : services_(services) {}
+
+Win32Toolkit::Win32Toolkit() : Win32Toolkit(ProductServices()) {}
 
 Win32Toolkit::~Win32Toolkit() = default;
 
 std::unique_ptr<tk::MainWindow> Win32Toolkit::CreateMainWindow() {
-  if (!application_) application_ = std::make_unique<ApplicationWindow>(*this);
-  return std::make_unique<MainWindow>(*this, gdi_, *application_);
+  if (!application_) application_ = std::make_unique<ApplicationWindow>(*this, services_);
+  return std::make_unique<MainWindow>(*this, services_, gdi_, *application_);
 }
 
 std::unique_ptr<tk::Label> Win32Toolkit::CreateLabel(tk::MainWindow& window) {
@@ -153,47 +194,5 @@ MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::strin
   return AnswerOf(MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr, wideText.Get(),
                               caption ? wideCaption.Get() : nullptr, MessageBoxFlags(style)));
 }
-
-// The shell's library is loaded on the first use rather than with the
-// program: it and the libraries it needs take a good part of the start-up
-// time, and most runs open no page at all.
-void Win32Toolkit::ShellOpen(const std::string& file, ShowCommand show) {
-  using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-  static const auto shellExecute = [] {
-    HMODULE shell = LoadLibraryW(L"shell32.dll");
-    FARPROC found = shell ? GetProcAddress(shell, "ShellExecuteW") : nullptr;
-    return reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(found));
-  }();
-  if (shellExecute) shellExecute(nullptr, L"open", ToWide(file).c_str(), L"", L"", ShowCommandOf(show));
-}
-
-bool Win32Toolkit::FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-TimeOfDay Win32Toolkit::UtcTimeOfDay() {
-  SYSTEMTIME now{};
-  GetSystemTime(&now);
-  return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
-}
-
-std::optional<std::string> Win32Toolkit::TextResource(const std::string& name) {
-  HRSRC resource =
-      FindResourceW(nullptr, ToWide(name).c_str(), MAKEINTRESOURCEW(resource::kTextType));
-  if (!resource) return std::nullopt;
-  HGLOBAL loaded = LoadResource(nullptr, resource);
-  const void* bytes = loaded ? LockResource(loaded) : nullptr;
-  if (!bytes) return std::nullopt;
-  std::string_view text(static_cast<const char*>(bytes), SizeofResource(nullptr, resource));
-  return std::string(text.substr(0, text.find('\0')));
-}
-
-CodePlace Win32Toolkit::LocateCode(const void* address) {
-  if (std::optional<CodePlace> place = ModulePlace(address)) return *place;
-  return {ProgramPath(), reinterpret_cast<std::uintptr_t>(address) - 4096};
-}
-
-void Win32Toolkit::Terminate(int exitCode) { EndProcessNow(static_cast<UINT>(exitCode)); }
 
 }  // namespace tk::win32

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/gdi_cache.h"
 
@@ -13,6 +14,8 @@ class ApplicationWindow;
 // through the Unicode functions.
 class Win32Toolkit final : public Toolkit {
  public:
+  explicit Win32Toolkit(Services& services);
+  // With the product's services.
   Win32Toolkit();
   ~Win32Toolkit() override;
 
@@ -32,13 +35,9 @@ class Win32Toolkit final : public Toolkit {
   MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
                                const std::optional<std::string>& caption,
                                const MessageBoxStyle& style) override;
-  void ShellOpen(const std::string& file, ShowCommand show) override;
-  bool FileExists(const std::string& path) override;
-  TimeOfDay UtcTimeOfDay() override;
-  std::optional<std::string> TextResource(const std::string& name) override;
-  CodePlace LocateCode(const void* address) override;
-  [[noreturn]] void Terminate(int exitCode) override;
 
+  // The services the windows end the process and report faults through.
+  Services& System() const { return services_; }
   const GdiCache& Gdi() const { return gdi_; }
 
  private:
@@ -46,6 +45,7 @@ class Win32Toolkit final : public Toolkit {
   GdiCache gdi_;
   // Made with the first main window; it outlives every main window.
   std::unique_ptr<ApplicationWindow> application_;
+  Services& services_;
 };
 
 }  // namespace tk::win32

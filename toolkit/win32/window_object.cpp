@@ -77,7 +77,7 @@ LRESULT CALLBACK WindowObject::WindowProcedure(HWND window, UINT message, WPARAM
   auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!object) return DefWindowProcW(window, message, wParam, lParam);
   LRESULT result = 0;
-  RunGuarded(object->toolkit_,
+  RunGuarded(object->toolkit_, object->services_,
              [&] { result = object->HandleMessage(message, wParam, lParam); });
   if (message == WM_NCDESTROY) object->Unbind();
   return result;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::win32 {
@@ -24,7 +25,8 @@ class WindowObject {
   static WindowObject* BoundTo(HWND window);
 
  protected:
-  explicit WindowObject(Toolkit& toolkit) : toolkit_(toolkit) {}
+  // The toolkit and the services report what escapes a message's handling.
+  WindowObject(Toolkit& toolkit, Services& services) : toolkit_(toolkit), services_(services) {}
   // Destroys the window, after unbinding it so that nothing it sends while
   // it goes reaches the half-destroyed object.
   virtual ~WindowObject();
@@ -43,6 +45,7 @@ class WindowObject {
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
   Toolkit& toolkit_;
+  Services& services_;
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,

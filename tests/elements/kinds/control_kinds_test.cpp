@@ -64,7 +64,7 @@ TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
   edit.Color = tk::SystemColour(tk::kColorWindow);
   edit.Ctl3D = true;
   edit.Cursor = THIWin::kTextPointer;
-  edit.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
+  edit.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
   edit.Init();
   const tk::MemoryEditBox& box = Of(edit);
   EXPECT_EQ(box.bounds.left, 105);
@@ -90,9 +90,9 @@ TEST_F(ControlKindElements, ZeroWidthOrHeightKeepsTheControlsOwn) {
 }
 
 TEST_F(ControlKindElements, ParentFontReplacesTheOwnFont) {
-  form.Font = {"Parent Font", 10, 1, 0, tk::kRussianCharset};
+  form.Font = {"Parent Font", 10, tk::kFontBold, 0, tk::Charset::Cyrillic};
   THIButton button(ctx, &form);
-  button.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
+  button.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
   button.ParentFont = true;
   button.Init();
   EXPECT_EQ(Of(button).font.name, "Parent Font");
@@ -217,7 +217,7 @@ TEST_F(ControlKindElements, LabelAutoSizeReplacesTheWrittenSizeAndFollowsTheCapt
   label.Width = 200;
   label.Height = 50;
   label.AutoSize = true;
-  label.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
+  label.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
   label.SetCaption("abcd");
   label.Init();
   // The in-memory font is 6 pixels a character in a 14-pixel cell.
@@ -234,7 +234,7 @@ TEST_F(ControlKindElements, LabelAutoSizeReplacesTheWrittenSizeAndFollowsTheCapt
 TEST_F(ControlKindElements, LabelAutoSizeMeasuresInItsOwnFont) {
   THILabel label(ctx, &form);
   label.AutoSize = true;
-  label.Font = {"MS Sans Serif", 22, 0, 0, tk::kDefaultCharset};  // a 28-pixel cell
+  label.Font = {"MS Sans Serif", 22, 0, 0, tk::Charset::Default};  // a 28-pixel cell
   label.SetCaption("ab");
   label.Init();
   EXPECT_EQ(Of(label).bounds.width, 2 * 12 + 1);

@@ -20,7 +20,7 @@ struct ElementFixture : ::testing::Test {
   tk::MemoryToolkit toolkit;
   EventSwitch events;
   TInitMan initMan;
-  ElementContext ctx{toolkit, events, initMan};
+  ElementContext ctx{toolkit, toolkit, events, initMan};
   THIMainForm form{ctx};
 
   // The in-memory control of an element, of its kind.

@@ -34,7 +34,7 @@ TEST_F(MainFormElement, InitAppliesTheOtherSettingsAndLeavesShowingToTheLoop) {
   form.Width = 420;
   form.Height = 170;
   form.Color = tk::SystemColour(tk::kColorBtnFace);
-  form.Font = {"MS Sans Serif", 8, 0, 0, tk::kDefaultCharset};
+  form.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
   form.Init();
   const tk::MemoryMainWindow& window = Of(form);
   EXPECT_EQ(window.bounds.left, 20);

@@ -39,7 +39,7 @@ TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
 TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
   tk::Label& label = MakeLabel({5, 5, 80, 14}, "из системы");
   tk::TFontRec bold = ControlFont();
-  bold.style = 1 | 2;
+  bold.style = tk::kFontBold | tk::kFontItalic;
   label.SetFont(bold);
   HFONT font = tk::win32::WindowFont(Of(label));
   ASSERT_NE(font, nullptr);

@@ -8,6 +8,7 @@
 
 #include "toolkit/fault.h"
 #include "toolkit/win32/fault_handler.h"
+#include "toolkit/win32/win32_services.h"
 #include "toolkit/win32/wide_text.h"
 #include "tests/toolkit/win32/program_window.h"
 
@@ -70,10 +71,10 @@ TEST(FaultMessageTest, EveryFaultCodeGetsItsMessage) {
 }
 
 TEST(LocateCodeTest, CodeOfTheProgramIsAnOffsetIntoTheProgramFile) {
-  tk::win32::Win32Toolkit toolkit;
+  tk::win32::Win32Services services;
   auto base = reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr));
   auto address = reinterpret_cast<std::uintptr_t>(kCodeInTheProgram);
-  tk::CodePlace place = toolkit.LocateCode(kCodeInTheProgram);
+  tk::CodePlace place = services.LocateCode(kCodeInTheProgram);
   EXPECT_EQ(place.modulePath, tk::win32::FromWide(ThisProgram()));
   EXPECT_EQ(place.offset, address - base);
   std::string offset = Hex(address - base);
@@ -84,9 +85,9 @@ TEST(LocateCodeTest, CodeOfTheProgramIsAnOffsetIntoTheProgramFile) {
 }
 
 TEST(LocateCodeTest, AddressOutsideEveryModuleCountsFromTheProgramLessAPage) {
-  tk::win32::Win32Toolkit toolkit;
+  tk::win32::Win32Services services;
   auto* outside = reinterpret_cast<const void*>(std::uintptr_t{0x10000});
-  tk::CodePlace place = toolkit.LocateCode(outside);
+  tk::CodePlace place = services.LocateCode(outside);
   EXPECT_EQ(place.modulePath, tk::win32::FromWide(ThisProgram()));
   EXPECT_EQ(place.offset, 0x10000u - 4096);
 }

@@ -25,11 +25,11 @@ bool IsBitmapFont(HDC dc) {
 TEST_F(FontTest, RussianCharacterSetGivesTheGlyphsOfRussianCaptions) {
   ASSERT_EQ(GetACP(), 1252u) << "the test needs a Western code page";
   struct Case {
-    std::uint8_t charset;
+    tk::Charset charset;
     bool hasGlyphs;
   };
   // The first case shows that the prefix is one where the fault is seen.
-  const Case cases[] = {{tk::kDefaultCharset, false}, {tk::kRussianCharset, true}};
+  const Case cases[] = {{tk::Charset::Default, false}, {tk::Charset::Cyrillic, true}};
   const std::wstring caption = L"Перевести число";
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.charset));
@@ -40,7 +40,7 @@ TEST_F(FontTest, RussianCharacterSetGivesTheGlyphsOfRussianCaptions) {
     tk::win32::ScreenDc dc;
     tk::win32::Selection selection(
         dc.Get(), tk::win32::WindowFont(Of(label)));
-    if (c.charset == tk::kDefaultCharset) {
+    if (c.charset == tk::Charset::Default) {
       ASSERT_TRUE(IsBitmapFont(dc.Get())) << "the prefix lacks the bitmap fonts";
     }
     std::vector<WORD> glyphs(caption.size());

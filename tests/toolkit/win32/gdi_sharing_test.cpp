@@ -20,7 +20,7 @@ TEST_F(GdiSharingTest, EqualFontsShareOneFontObjectAndEqualColoursOneBrush) {
   EXPECT_EQ(tk::win32::WindowFont(Of(button)), shared);
 
   tk::TFontRec bold = ControlFont();
-  bold.style = 1;
+  bold.style = tk::kFontBold;
   button.SetFont(bold);
   EXPECT_NE(tk::win32::WindowFont(Of(button)), shared);
   EXPECT_EQ(tk::win32::WindowFont(Of(label)), shared);
@@ -41,7 +41,7 @@ TEST_F(GdiSharingTest, EqualFontsShareOneFontObjectAndEqualColoursOneBrush) {
 // font the scheme leaves unset.
 TEST(ProgramGdiObjects, TheWholeSchemeMakesTwoFontsAndTwoBrushes) {
   tk::win32::Win32Toolkit toolkit;
-  TClassMainForm_D862FC scheme(toolkit);
+  TClassMainForm_D862FC scheme(toolkit, toolkit.System());
   EXPECT_EQ(toolkit.Gdi().FontCount(), 2u);
   EXPECT_EQ(toolkit.Gdi().BrushCount(), 2u);
 }

@@ -65,7 +65,7 @@ const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInThePr
 int PressFaultingButton(std::function<void()> fault, bool fatal = true) {
   if (fatal) WatchDetach();
   tk::win32::Win32Toolkit toolkit;
-  tk::win32::InstallFaultHandlers(toolkit);
+  tk::win32::InstallFaultHandlers(toolkit, toolkit.System());
   std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
   std::unique_ptr<tk::Button> button = toolkit.CreateButton(*window);
   button->SetSize(60, 20);

@@ -20,7 +20,7 @@ namespace win32_test {
 
 // The font that the program gives every control.
 inline tk::TFontRec ControlFont() {
-  return {"MS Sans Serif", 8, 0, 0, tk::kRussianCharset};
+  return {"MS Sans Serif", 8, 0, 0, tk::Charset::Cyrillic};
 }
 
 using tk::win32::WindowText;

@@ -11,40 +11,15 @@
 #include "app/scheme.h"
 #include "app/web_addresses.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/win32_services.h"
 
 namespace win32_test {
 namespace {
 
-// The Win32 toolkit, but the shell's "open" only recorded: the soak presses
-// the site and advertising buttons hundreds of times.
-class ShellRecordingToolkit final : public tk::Toolkit {
+// The product's services, but the shell's "open" only recorded: the soak
+// presses the site and advertising buttons hundreds of times.
+class ShellRecordingServices final : public tk::Services {
  public:
-  std::unique_ptr<tk::MainWindow> CreateMainWindow() override { return real.CreateMainWindow(); }
-  std::unique_ptr<tk::Label> CreateLabel(tk::MainWindow& window) override {
-    return real.CreateLabel(window);
-  }
-  std::unique_ptr<tk::EditBox> CreateEditBox(tk::MainWindow& window,
-                                             const tk::EditOptions& options) override {
-    return real.CreateEditBox(window, options);
-  }
-  std::unique_ptr<tk::List> CreateList(tk::MainWindow& window,
-                                       const tk::ListOptions& options) override {
-    return real.CreateList(window, options);
-  }
-  std::unique_ptr<tk::Button> CreateButton(tk::MainWindow& window) override {
-    return real.CreateButton(window);
-  }
-  std::unique_ptr<tk::Panel> CreatePanel(tk::MainWindow& window) override {
-    return real.CreatePanel(window);
-  }
-  void ShowApplication() override { real.ShowApplication(); }
-  void RunMessageLoop() override { real.RunMessageLoop(); }
-  void PostQuit() override { real.PostQuit(); }
-  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, const std::string& text,
-                                   const std::optional<std::string>& caption,
-                                   const tk::MessageBoxStyle& style) override {
-    return real.ShowMessageBox(owner, text, caption, style);
-  }
   void ShellOpen(const std::string& file, tk::ShowCommand) override { opened.push_back(file); }
   bool FileExists(const std::string& path) override { return real.FileExists(path); }
   tk::TimeOfDay UtcTimeOfDay() override { return real.UtcTimeOfDay(); }
@@ -54,7 +29,7 @@ class ShellRecordingToolkit final : public tk::Toolkit {
   tk::CodePlace LocateCode(const void* address) override { return real.LocateCode(address); }
   [[noreturn]] void Terminate(int exitCode) override { real.Terminate(exitCode); }
 
-  tk::win32::Win32Toolkit real;
+  tk::win32::Win32Services real;
   std::vector<std::string> opened;
 };
 
@@ -149,8 +124,9 @@ void SetText(HWND box, const std::wstring& text) {
 // takes wine some 70 ms to come and go, so the About button is pressed once a
 // round and the other buttons share the rest.
 TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBehind) {
-  ShellRecordingToolkit toolkit;
-  TClassMainForm_D862FC scheme(toolkit);
+  ShellRecordingServices services;
+  tk::win32::Win32Toolkit toolkit(services);
+  TClassMainForm_D862FC scheme(toolkit, services);
   scheme.Start();
   toolkit.PostQuit();
   toolkit.RunMessageLoop();
@@ -207,7 +183,7 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
   // The shell is asked for the site or an advertising page from 0 to 99.
   const std::string site(kSiteAddress);
   const std::string advert = site + "adv/adv-";
-  for (const std::string& file : toolkit.opened) {
+  for (const std::string& file : services.opened) {
     if (file == site) continue;
     ASSERT_EQ(file.rfind(advert, 0), 0u) << file;
     ASSERT_GT(file.size(), advert.size() + 5) << file;

@@ -22,7 +22,7 @@ program=build/windows/oltero.exe
 screenshot=build/windows/screenshot.png
 rm -f "$screenshot"
 cmake --build --preset windows --target cmake_check_build_system
-cmake --build --preset windows --target oltero oltero_window_picture
+cmake --build --preset windows --parallel "$(nproc)" --target oltero oltero_window_picture
 for built in "$program" "$picture_tool"; do
   if [ ! -f "$built" ]; then
     echo "The build made no $built" >&2

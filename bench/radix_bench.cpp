@@ -6,8 +6,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/radix.h"
@@ -15,7 +17,8 @@
 namespace {
 
 // The texts of 1000 random values from 0 to 2147483647 in a base: up to 31
-// characters in base 2, 10 in base 10, 8 in base 16.
+// characters in base 2, 10 in base 10, 8 in base 16, most of them of the
+// longest length.
 const std::vector<std::string>& ShortTexts(int base) {
   static std::vector<std::string> texts[37];
   std::vector<std::string>& t = texts[base];
@@ -27,20 +30,36 @@ const std::vector<std::string>& ShortTexts(int base) {
   return t;
 }
 
-void BM_RadixToInt_Short(benchmark::State& state) {
-  const int base = static_cast<int>(state.range(0));
-  const auto& texts = ShortTexts(base);
+// The texts of 1000 random values of exactly `length` digits in a base (from
+// base^(length - 1) to base^length - 1), so that a shorter text than the
+// longest is measured on its own.
+const std::vector<std::string>& FixedLengthTexts(int base, int length) {
+  static std::map<std::pair<int, int>, std::vector<std::string>> texts;
+  std::vector<std::string>& t = texts[{base, length}];
+  if (t.empty()) {
+    std::uint64_t lowest = 1;
+    for (int k = 1; k < length; ++k) lowest *= static_cast<std::uint64_t>(base);
+    const std::uint64_t highest = lowest * static_cast<std::uint64_t>(base) - 1;
+    std::mt19937 gen(static_cast<unsigned>(base * 100 + length));
+    std::uniform_int_distribution<std::uint64_t> values(lowest, highest);
+    for (int k = 0; k < 1000; ++k) {
+      t.push_back(IntToRadix(static_cast<std::int32_t>(values(gen)), static_cast<std::uint8_t>(base)));
+    }
+  }
+  return t;
+}
+
+// RadixToInt and from_chars (run-time base, to the end of the text) over
+// one text after another.
+void ReadEach(benchmark::State& state, const std::vector<std::string>& texts, int base) {
   std::size_t k = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(RadixToInt(texts[k], static_cast<std::uint8_t>(base)));
     if (++k == texts.size()) k = 0;
   }
 }
-BENCHMARK(BM_RadixToInt_Short)->Arg(2)->Arg(10)->Arg(16);
 
-void BM_FromChars_Short(benchmark::State& state) {
-  const int base = static_cast<int>(state.range(0));
-  const auto& texts = ShortTexts(base);
+void FromCharsEach(benchmark::State& state, const std::vector<std::string>& texts, int base) {
   std::size_t k = 0;
   for (auto _ : state) {
     std::uint32_t value = 0;
@@ -50,7 +69,31 @@ void BM_FromChars_Short(benchmark::State& state) {
     if (++k == texts.size()) k = 0;
   }
 }
+
+void BM_RadixToInt_Short(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  ReadEach(state, ShortTexts(base), base);
+}
+BENCHMARK(BM_RadixToInt_Short)->Arg(2)->Arg(10)->Arg(16);
+
+void BM_FromChars_Short(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  FromCharsEach(state, ShortTexts(base), base);
+}
 BENCHMARK(BM_FromChars_Short)->Arg(2)->Arg(10)->Arg(16);
+
+// Arguments: the base and the length of every text.
+void BM_RadixToInt_Length(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  ReadEach(state, FixedLengthTexts(base, static_cast<int>(state.range(1))), base);
+}
+BENCHMARK(BM_RadixToInt_Length)->Args({2, 31})->Args({10, 9})->Args({16, 7});
+
+void BM_FromChars_Length(benchmark::State& state) {
+  const int base = static_cast<int>(state.range(0));
+  FromCharsEach(state, FixedLengthTexts(base, static_cast<int>(state.range(1))), base);
+}
+BENCHMARK(BM_FromChars_Length)->Args({2, 31})->Args({10, 9})->Args({16, 7});
 
 // 255 random decimal digits. from_chars reads every digit of a text that
 // is all digits, also past the point where the value no longer fits, so it

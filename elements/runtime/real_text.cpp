@@ -125,72 +125,114 @@ struct Digits {
   int point = 0;
 };
 
-// The shortest digits of mantissa * 2^exponent (mantissa > 0). The lower
-// neighbour is nearer than the upper one when the mantissa is a power of two
-// above the smallest normal double.
-Digits ShortestDigits(std::uint64_t mantissa, int exponent, bool nearerBelow) {
-  // value = r / s; the halfway points lie gapUp / s above and gapDown / s
-  // below it. Everything is doubled (or quadrupled) so that the halves are
-  // whole numbers.
-  Big r(mantissa), s(1), gapUp(1), gapDown(1);
+// The value and the halfway points to its two neighbouring doubles, scaled to
+// whole numbers: the value is r / s, the halfway points lie gapUp / s above
+// and gapDown / s below it.
+struct Interval {
+  Big r;
+  Big s;
+  Big gapUp;
+  Big gapDown;
+  // The halfway points themselves read back as this double: a tie reads as
+  // the double with the even mantissa.
+  bool endsInside;
+};
+
+// mantissa * 2^exponent (mantissa > 0) with everything doubled, or
+// quadrupled where the lower neighbour is nearer than the upper one (the
+// mantissa a power of two above the smallest normal double), so that the
+// halves are whole numbers.
+Interval ScaledInterval(std::uint64_t mantissa, int exponent, bool nearerBelow) {
+  Interval v{Big(mantissa), Big(1), Big(1), Big(1), mantissa % 2 == 0};
   const int scale = nearerBelow ? 2 : 1;
   if (exponent >= 0) {
-    r.ShiftLeft(exponent + scale);
-    s.ShiftLeft(scale);
-    gapUp.ShiftLeft(exponent + scale - 1);
-    gapDown.ShiftLeft(exponent);
+    v.r.ShiftLeft(exponent + scale);
+    v.s.ShiftLeft(scale);
+    v.gapUp.ShiftLeft(exponent + scale - 1);
+    v.gapDown.ShiftLeft(exponent);
   } else {
-    r.ShiftLeft(scale);
-    s.ShiftLeft(scale - exponent);
-    gapUp.ShiftLeft(scale - 1);
+    v.r.ShiftLeft(scale);
+    v.s.ShiftLeft(scale - exponent);
+    v.gapUp.ShiftLeft(scale - 1);
   }
-  const bool endsInside = mantissa % 2 == 0;
+  return v;
+}
 
-  // First guess of the decimal point: ceil(h * log10 2) for the value's
-  // highest bit h (x * 78913 >> 18 is floor(x * log10 2) for 0 <= x <= 1650).
-  // It is never too high and at most one too low, which the loop below mends
-  // (once more when the upper halfway point reaches a power of ten).
+// r + gapUp reaches s (or passes it, where the ends lie outside): before the
+// first digit, the upper end of the interval reaches 10^point, so the point
+// lies further right; after a digit, the text with that digit raised by one
+// lies inside the interval.
+bool UpperEndReaches(const Interval& v) { return CompareSum(v.r, v.gapUp, v.s) >= (v.endsInside ? 0 : 1); }
+
+// r, what the digits so far leave of the value, is within gapDown: the text
+// so far lies inside the interval.
+bool LowerEndReaches(const Interval& v) {
+  const int low = Compare(v.r, v.gapDown);
+  return v.endsInside ? low <= 0 : low < 0;
+}
+
+// Scales s by 10^point, the decimal point of the first digit, and gives
+// point. The first guess is ceil(h * log10 2) for the value's highest bit h
+// (x * 78913 >> 18 is floor(x * log10 2) for 0 <= x <= 1650): never too
+// high and at most one too low, which the loop mends (once more when the
+// upper halfway point reaches a power of ten).
+int PlaceDecimalPoint(Interval& v, std::uint64_t mantissa, int exponent) {
   const int highestBit = exponent + 63 - std::countl_zero(mantissa);
   int point = highestBit > 0 ? ((highestBit * 78913) >> 18) + 1 : -((-highestBit * 78913) >> 18);
   if (point >= 0) {
-    s.MultiplyByPowerOfTen(point);
+    v.s.MultiplyByPowerOfTen(point);
   } else {
-    r.MultiplyByPowerOfTen(-point);
-    gapUp.MultiplyByPowerOfTen(-point);
-    gapDown.MultiplyByPowerOfTen(-point);
+    v.r.MultiplyByPowerOfTen(-point);
+    v.gapUp.MultiplyByPowerOfTen(-point);
+    v.gapDown.MultiplyByPowerOfTen(-point);
   }
-  while (CompareSum(r, gapUp, s) >= (endsInside ? 0 : 1)) {
-    s.Multiply(10);
+  while (UpperEndReaches(v)) {
+    v.s.Multiply(10);
     ++point;
   }
+  return point;
+}
 
+// The next digit, r * 10 / s; r keeps the remainder, the gaps scale with it.
+int NextDigit(Interval& v) {
+  v.r.Multiply(10);
+  v.gapUp.Multiply(10);
+  v.gapDown.Multiply(10);
+  int digit = 0;
+  while (Compare(v.r, v.s) >= 0) {
+    v.r.Subtract(v.s);
+    ++digit;
+  }
+  return digit;
+}
+
+// The last digit, where the text so far, or the text with its last digit
+// raised by one, or both read back: of both, the nearer to the value, or the
+// even one at equal distance.
+int LastDigit(const Interval& v, int digit, bool truncatedReadsBack, bool raisedReadsBack) {
+  if (!truncatedReadsBack) return digit + 1;
+  if (!raisedReadsBack) return digit;
+  const int twice = CompareSum(v.r, v.r, v.s);
+  return twice > 0 || (twice == 0 && digit % 2 == 1) ? digit + 1 : digit;
+}
+
+// The shortest digits of mantissa * 2^exponent (mantissa > 0): digit after
+// digit until the text so far, or the text with its last digit raised,
+// reads back as the double.
+Digits ShortestDigits(std::uint64_t mantissa, int exponent, bool nearerBelow) {
+  Interval v = ScaledInterval(mantissa, exponent, nearerBelow);
   Digits out;
-  out.point = point;
+  out.point = PlaceDecimalPoint(v, mantissa, exponent);
   for (;;) {
-    r.Multiply(10);
-    gapUp.Multiply(10);
-    gapDown.Multiply(10);
-    int digit = 0;
-    while (Compare(r, s) >= 0) {
-      r.Subtract(s);
-      ++digit;
-    }
-    const int low = Compare(r, gapDown);
-    const bool lowDone = endsInside ? low <= 0 : low < 0;
-    const bool highDone = CompareSum(r, gapUp, s) >= (endsInside ? 0 : 1);
-    if (!lowDone && !highDone) {
-      out.digit[out.count++] = static_cast<char>('0' + digit);
-      continue;
-    }
-    if (lowDone && highDone) {
-      // Both texts read back: the nearer, or the even one at equal distance.
-      const int twice = CompareSum(r, r, s);
-      if (twice > 0 || (twice == 0 && digit % 2 == 1)) ++digit;
-    } else if (highDone) {
-      ++digit;
+    const int digit = NextDigit(v);
+    const bool truncatedReadsBack = LowerEndReaches(v);
+    const bool raisedReadsBack = UpperEndReaches(v);
+    if (truncatedReadsBack || raisedReadsBack) {
+      const int last = LastDigit(v, digit, truncatedReadsBack, raisedReadsBack);
+      out.digit[out.count++] = static_cast<char>('0' + last);
+      return out;
     }
     out.digit[out.count++] = static_cast<char>('0' + digit);
-    return out;
   }
 }
 

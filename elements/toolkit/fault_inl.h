@@ -9,18 +9,21 @@ namespace tk {
 template <class Handler>
 void RunGuarded(Toolkit& toolkit, Handler&& handler) {
   // A fault that carries no address of its own is placed at the reporting
-  // code, so that the box names the program's module and a real offset.
-  const void* here = reinterpret_cast<const void*>(&ReportFault);
+  // code, so that the box names the program's module and a real offset. The
+  // messages are passed as they stand: a report made while memory has run
+  // out must need none.
+  const void* here = reinterpret_cast<const void*>(
+      static_cast<void (*)(Toolkit&, const Exception&)>(&ReportFault));
   try {
     std::forward<Handler>(handler)();
   } catch (const Exception& fault) {
     ReportFault(toolkit, fault);
   } catch (const std::bad_alloc&) {
-    ReportFault(toolkit, Exception("Out of memory", here));
+    ReportFault(toolkit, "Out of memory", here, false);
   } catch (const std::exception& other) {
-    ReportFault(toolkit, Exception(other.what(), here));
+    ReportFault(toolkit, other.what(), here, false);
   } catch (...) {
-    ReportFault(toolkit, Exception("External exception", here));
+    ReportFault(toolkit, "External exception", here, false);
   }
 }
 

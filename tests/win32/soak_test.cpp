@@ -40,7 +40,7 @@ class ShellRecordingToolkit final : public tk::Toolkit {
   void ShowApplication() override { real.ShowApplication(); }
   void RunMessageLoop() override { real.RunMessageLoop(); }
   void PostQuit() override { real.PostQuit(); }
-  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, const std::string& text,
+  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, std::string_view text,
                                    const std::optional<std::string>& caption,
                                    const tk::MessageBoxStyle& style) override {
     return real.ShowMessageBox(owner, text, caption, style);

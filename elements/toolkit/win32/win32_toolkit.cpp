@@ -62,8 +62,8 @@ int ShowCommandOf(ShowCommand show) {
   return kCommands[static_cast<int>(show)];
 }
 
-// A text as a zero-terminated UTF-16 string, held in place when it is short,
-// so that a short message box (the error box's fixed text) needs no memory.
+// A text as a zero-terminated UTF-16 string, held in place when it is no
+// longer than the error box's, so that the box of a fault needs no memory.
 class ZeroTerminatedWide {
  public:
   explicit ZeroTerminatedWide(std::string_view text) {
@@ -79,7 +79,7 @@ class ZeroTerminatedWide {
   const wchar_t* Get() const { return long_.empty() ? inPlace_ : long_.c_str(); }
 
  private:
-  wchar_t inPlace_[256];
+  wchar_t inPlace_[kFaultTextCapacity + 1];
   std::wstring long_;
 };
 
@@ -144,7 +144,7 @@ void Win32Toolkit::RunMessageLoop() {
 
 void Win32Toolkit::PostQuit() { PostQuitMessage(0); }
 
-MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::string& text,
+MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, std::string_view text,
                                            const std::optional<std::string>& caption,
                                            const MessageBoxStyle& style) {
   auto* ownerControl = dynamic_cast<const Win32Control*>(owner);

@@ -29,7 +29,7 @@ class Win32Toolkit final : public Toolkit {
   void RunMessageLoop() override;
   void PostQuit() override;
 
-  MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+  MessageAnswer ShowMessageBox(const Window* owner, std::string_view text,
                                const std::optional<std::string>& caption,
                                const MessageBoxStyle& style) override;
   void ShellOpen(const std::string& file, ShowCommand show) override;

@@ -72,7 +72,9 @@ FaultText AccessViolationMessage(const EXCEPTION_RECORD& record) {
   if (HMODULE module = ModuleOf(record.ExceptionAddress)) {
     ModulePath file = ModuleFile(module);
     std::string_view path = file.View();
-    if (!path.empty()) message << " in module '" << path.substr(path.find_last_of("\\/") + 1) << "'";
+    if (!path.empty()) {
+      message << " in module '" << path.substr(path.find_last_of("\\/") + 1) << "'";
+    }
   }
   message << ". " << (write ? "Write" : "Read") << " of address " << HexText(accessed, 8);
   return message;

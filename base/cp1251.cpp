@@ -100,18 +100,23 @@ std::u16string Cp1251ToUtf16(std::string_view text) {
   return out;
 }
 
-std::string Utf16ToCp1251(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (std::size_t k = 0; k < utf16.size(); ++k) {
+std::size_t Utf16ToCp1251(std::u16string_view utf16, char* out, std::size_t capacity) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < utf16.size() && count < capacity; ++k) {
     char16_t u = utf16[k];
     if (u >= 0xD800 && u <= 0xDBFF && k + 1 < utf16.size() && utf16[k + 1] >= 0xDC00 &&
         utf16[k + 1] <= 0xDFFF) {
       ++k;  // a character outside the basic plane: one "?" for the pair
-      out += '?';
+      out[count++] = '?';
       continue;
     }
-    out += CodePointToByte(u);
+    out[count++] = CodePointToByte(u);
   }
+  return count;
+}
+
+std::string Utf16ToCp1251(std::u16string_view utf16) {
+  std::string out(utf16.size(), '\0');
+  out.resize(Utf16ToCp1251(utf16, out.data(), out.size()));
   return out;
 }

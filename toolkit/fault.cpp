@@ -5,22 +5,26 @@
 
 namespace tk {
 
-std::string HexText(std::uintmax_t value, int minDigits) {
+FixedText<2 * sizeof(std::uintmax_t)> HexText(std::uintmax_t value, int minDigits) {
   char digits[2 * sizeof value];
   int count = 0;
   do {
     digits[count++] = "0123456789ABCDEF"[value & 0xF];
     value >>= 4;
   } while (value != 0);
-  std::string text(count < minDigits ? minDigits - count : 0, '0');
-  while (count > 0) text += digits[--count];
+  FixedText<2 * sizeof value> text;
+  for (int zeros = minDigits - count; zeros > 0; --zeros) text << "0";
+  while (count > 0) text << std::string_view(&digits[--count], 1);
   return text;
 }
 
-std::string ErrorBoxText(const std::string& className, const CodePlace& place,
-                         const std::string& message) {
-  return "Exception " + className + " in module " + place.modulePath + " at " +
-         HexText(place.offset, 8) + ".\n" + message;
+FaultText ErrorBoxText(std::string_view className, const CodePlace& place,
+                       std::string_view message) {
+  FaultText text;
+  text << "Exception " << className << " in module " << place.modulePath << " at "
+       << HexText(place.offset, 8) << ".\n"
+       << message;
+  return text;
 }
 
 namespace {
@@ -41,24 +45,21 @@ class BoxUp {
 
 bool ErrorBoxUp() { return boxUp; }
 
-void ShowFaultReport(Toolkit& toolkit, Services& services,
-                     const std::function<std::string()>& formatText, bool recoverable) {
+void ReportFault(Toolkit& toolkit, Services& services, std::string_view message,
+                 const void* address, bool recoverable) {
   if (ErrorBoxUp()) services.Terminate(1);
   try {
-    std::string text;
-    bool formatted = false;
+    FaultText text;
     try {
-      text = formatText();
-      formatted = true;
+      text = ErrorBoxText("Exception", services.LocateCode(address), message);
     } catch (const std::bad_alloc&) {
+      text << kUnformattedFaultText;
     }
     MessageBoxStyle style;
     style.icon = MessageIcon::Error;
     style.modality = Modality::Task;
-    // The fixed text is short enough to need no memory of its own.
     BoxUp up;
-    toolkit.ShowMessageBox(nullptr, formatted ? text : std::string(kUnformattedFaultText),
-                           std::nullopt, style);
+    toolkit.ShowMessageBox(nullptr, text.View(), std::nullopt, style);
   } catch (const std::bad_alloc&) {
     // Not even the box could be shown: the process still ends as reported.
   }
@@ -66,10 +67,7 @@ void ShowFaultReport(Toolkit& toolkit, Services& services,
 }
 
 void ReportFault(Toolkit& toolkit, Services& services, const Exception& fault) {
-  ShowFaultReport(
-      toolkit, services,
-      [&] { return ErrorBoxText("Exception", services.LocateCode(fault.Address()), fault.Message()); },
-      fault.Recoverable());
+  ReportFault(toolkit, services, fault.Message(), fault.Address(), fault.Recoverable());
 }
 
 }  // namespace tk

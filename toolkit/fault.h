@@ -1,37 +1,69 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <string_view>
 
 #include "base/exception.h"
+#include "base/fault_texts.h"
 #include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
 namespace tk {
 
+// A text of at most `Capacity` characters held in place, for the report of a
+// fault, which must not need memory: what does not fit is cut off.
+template <std::size_t Capacity>
+class FixedText {
+ public:
+  FixedText& operator<<(std::string_view part) {
+    std::size_t count = std::min(part.size(), Capacity - length_);
+    std::copy_n(part.data(), count, text_ + length_);
+    length_ += count;
+    return *this;
+  }
+  template <std::size_t PartCapacity>
+  FixedText& operator<<(const FixedText<PartCapacity>& part) {
+    return *this << part.View();
+  }
+  std::string_view View() const { return {text_, length_}; }
+  friend bool operator==(const FixedText& text, std::string_view other) {
+    return text.View() == other;
+  }
+
+ private:
+  char text_[Capacity];
+  std::size_t length_ = 0;
+};
+
+// The longest text of an error box: room for a module's full path and the
+// message of any fault.
+inline constexpr std::size_t kFaultTextCapacity = 2048;
+using FaultText = FixedText<kFaultTextCapacity>;
+
 // Upper-case hexadecimal digits of a value, at least `minDigits` of them.
-std::string HexText(std::uintmax_t value, int minDigits);
+FixedText<2 * sizeof(std::uintmax_t)> HexText(std::uintmax_t value, int minDigits);
 
 // The text of the error box: "Exception %s in module %s at %p.\n%s%s" with the
 // class name, the module's full path, the offset as eight upper-case
 // hexadecimal digits, the message and nothing.
-std::string ErrorBoxText(const std::string& className, const CodePlace& place,
-                         const std::string& message);
+FaultText ErrorBoxText(std::string_view className, const CodePlace& place,
+                       std::string_view message);
 
 // What the error box says when its text cannot be made for want of memory.
-inline constexpr char kUnformattedFaultText[] = "Out of memory";
-
-// Shows the error box (no owner, no caption, task-modal, the error icon)
-// with the text that `formatText` makes, or the fixed text if making it runs
-// out of memory, then ends the process with exit code 1 unless the fault is
-// recoverable. Nothing escapes but what Terminate throws.
-void ShowFaultReport(Toolkit& toolkit, Services& services,
-                     const std::function<std::string()>& formatText, bool recoverable);
+inline constexpr const char* kUnformattedFaultText = fault_text::kOutOfMemory;
 
 // Whether an error box is up just now.
 bool ErrorBoxUp();
 
+// The report of a fault: the error box (no owner, no caption, task-modal, the
+// error icon) with the message and the place of the code address, or the
+// fixed text if finding the place runs out of memory; then the process ends
+// with exit code 1 unless the fault is recoverable. The report itself needs
+// no memory, and nothing escapes it but what Terminate throws.
+void ReportFault(Toolkit& toolkit, Services& services, std::string_view message,
+                 const void* address, bool recoverable);
 // The report of a fault that escaped an event handler.
 void ReportFault(Toolkit& toolkit, Services& services, const Exception& fault);
 

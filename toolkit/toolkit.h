@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -249,7 +250,7 @@ class Toolkit {
   virtual void PostQuit() = 0;
 
   // A modal message box; no caption shows the system's default caption.
-  virtual MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+  virtual MessageAnswer ShowMessageBox(const Window* owner, std::string_view text,
                                        const std::optional<std::string>& caption,
                                        const MessageBoxStyle& style) = 0;
 };

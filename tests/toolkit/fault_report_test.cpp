@@ -113,7 +113,7 @@ TEST(FaultReportWithoutMemory, TheBoxShowsTheFixedTextAndTheFaultTakesItsCourse)
 // A toolkit whose box raises a fault of its own while it is up, as a paint of
 // the window behind it could.
 struct FaultWhileTheBoxIsUpToolkit : tk::MemoryToolkit {
-  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, const std::string& text,
+  tk::MessageAnswer ShowMessageBox(const tk::Window* owner, std::string_view text,
                                    const std::optional<std::string>& caption,
                                    const tk::MessageBoxStyle& style) override {
     tk::MessageAnswer answer = MemoryToolkit::ShowMessageBox(owner, text, caption, style);

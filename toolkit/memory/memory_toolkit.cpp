@@ -200,10 +200,10 @@ void MemoryToolkit::RunMessageLoop() {
   if (!quitPosted) throw std::logic_error("the message loop would wait for input for ever");
 }
 
-MessageAnswer MemoryToolkit::ShowMessageBox(const Window* owner, const std::string& text,
+MessageAnswer MemoryToolkit::ShowMessageBox(const Window* owner, std::string_view text,
                                             const std::optional<std::string>& caption,
                                             const MessageBoxStyle& style) {
-  messageBoxes.push_back({owner, text, caption, style});
+  messageBoxes.push_back({owner, std::string(text), caption, style});
   return messageBoxAnswer;
 }
 

@@ -242,7 +242,7 @@ class MemoryToolkit : public Toolkit, public Services {
   // the real loop would wait for input for ever (std::logic_error instead).
   void RunMessageLoop() override;
   void PostQuit() override { quitPosted = true; }
-  MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+  MessageAnswer ShowMessageBox(const Window* owner, std::string_view text,
                                const std::optional<std::string>& caption,
                                const MessageBoxStyle& style) override;
   void ShellOpen(const std::string& file, ShowCommand show) override;

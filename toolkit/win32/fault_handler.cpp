@@ -1,10 +1,10 @@
 #include "toolkit/win32/fault_handler.h"
 
 #include <atomic>
+#include <iterator>
 
-#include "base/exception.h"
-#include "toolkit/fault.h"
-#include "toolkit/win32/wide_text.h"
+#include "base/cp1251.h"
+#include "base/fault_texts.h"
 
 namespace tk::win32 {
 
@@ -18,13 +18,13 @@ struct FaultName {
 // Every fault with a fixed message; an access violation's message is made
 // from its record.
 constexpr FaultName kFaultNames[] = {
-    {EXCEPTION_INT_DIVIDE_BY_ZERO, "Division by zero"},
-    {EXCEPTION_INT_OVERFLOW, "Integer overflow"},
+    {EXCEPTION_INT_DIVIDE_BY_ZERO, fault_text::kDivisionByZero},
+    {EXCEPTION_INT_OVERFLOW, fault_text::kIntegerOverflow},
     {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, "Range check error"},
     {EXCEPTION_FLT_INVALID_OPERATION, "Invalid floating point operation"},
     {EXCEPTION_FLT_INEXACT_RESULT, "Invalid floating point operation"},
     {EXCEPTION_FLT_STACK_CHECK, "Invalid floating point operation"},
-    {EXCEPTION_FLT_DIVIDE_BY_ZERO, "Division by zero"},
+    {EXCEPTION_FLT_DIVIDE_BY_ZERO, fault_text::kDivisionByZero},
     {EXCEPTION_FLT_OVERFLOW, "Floating point overflow"},
     {EXCEPTION_FLT_UNDERFLOW, "Floating point underflow"},
     {EXCEPTION_FLT_DENORMAL_OPERAND, "Floating point underflow"},
@@ -39,80 +39,120 @@ const char* FixedMessage(DWORD code) {
   return nullptr;
 }
 
-std::string AddressText(std::uintptr_t address) { return HexText(address, 8); }
+// The longest full path of a module that the report names.
+constexpr DWORD kModulePathLength = MAX_PATH * 4;
+using ModulePath = FixedText<kModulePathLength>;
 
-std::string AccessViolationMessage(const EXCEPTION_RECORD& record) {
+// The file of a loaded module, the program's for null; empty when it cannot
+// be told. It needs no memory, for the message of a processor fault.
+ModulePath ModuleFile(HMODULE module) {
+  wchar_t wide[kModulePathLength];
+  DWORD length = GetModuleFileNameW(module, wide, kModulePathLength);
+  char bytes[kModulePathLength];
+  std::size_t count = Utf16ToCp1251({reinterpret_cast<const char16_t*>(wide), length}, bytes,
+                                    std::size(bytes));
+  ModulePath path;
+  path << std::string_view(bytes, count);
+  return path;
+}
+
+// The module that holds a code address; null for an address outside every
+// loaded module.
+HMODULE ModuleOf(const void* address) {
+  MEMORY_BASIC_INFORMATION memory{};
+  if (!address || !VirtualQuery(address, &memory, sizeof memory)) return nullptr;
+  return static_cast<HMODULE>(memory.AllocationBase);
+}
+
+FaultText AccessViolationMessage(const EXCEPTION_RECORD& record) {
   auto address = reinterpret_cast<std::uintptr_t>(record.ExceptionAddress);
   bool write = record.NumberParameters >= 1 && record.ExceptionInformation[0] == 1;
   std::uintptr_t accessed = record.NumberParameters >= 2 ? record.ExceptionInformation[1] : 0;
-  std::string message = "Access violation at address " + AddressText(address);
-  if (std::optional<CodePlace> place = ModulePlace(record.ExceptionAddress)) {
-    std::string::size_type folderEnd = place->modulePath.find_last_of("\\/");
-    message += " in module '" + place->modulePath.substr(folderEnd + 1) + "'";
+  FaultText message;
+  message << "Access violation at address " << HexText(address, 8);
+  if (HMODULE module = ModuleOf(record.ExceptionAddress)) {
+    ModulePath file = ModuleFile(module);
+    std::string_view path = file.View();
+    if (!path.empty()) {
+      message << " in module '" << path.substr(path.find_last_of("\\/") + 1) << "'";
+    }
   }
-  return message + ". " + (write ? "Write" : "Read") + " of address " + AddressText(accessed);
+  message << ". " << (write ? "Write" : "Read") << " of address " << HexText(accessed, 8);
+  return message;
 }
 
-// How long the box of a processor fault may take to come up. A fault can
-// leave the process in a state where no box can be made (the heap's lock
-// held by the faulting thread, say); the process then ends with exit code 1
-// instead of hanging. Once the box is up the user takes as long as they like.
+// How long the box of a processor fault may take, from the fault, until it
+// can be seen and answered. A fault can leave the process in a state where
+// no box can be made (the heap's lock held by the faulting thread, say); the
+// process then ends with exit code 1 instead of hanging. Once the box is up
+// the user takes as long as they like.
 constexpr DWORD kBoxDeadlineMs = 5000;
+
+// The atom of the window class of dialog boxes ("#32770"), the message
+// box's.
+constexpr ULONG_PTR kDialogClassAtom = 0x8002;
 
 // The reporting machinery, made when the handlers are installed, since a
 // fault may leave nothing to make it with: the toolkit that shows the box, a
 // thread with a stack of its own that shows it when the faulting thread
-// cannot, and the events between them.
+// cannot, and the events between the thread that shows the box and the one
+// that watches it.
 struct Reporter {
   Toolkit* toolkit = nullptr;
   Services* services = nullptr;
-  DWORD uiThread = 0;    // the thread that installed the handlers
-  HANDLE faulted = nullptr;   // a fault is to be reported by the spare thread
-  HANDLE boxShown = nullptr;  // the box of the fault is up
-  HANDLE spareThread = nullptr;
-  DWORD spareThreadId = 0;
+  DWORD uiThread = 0;  // the thread that installed the handlers
+  DWORD spareThread = 0;
+  HANDLE faulted = nullptr;     // a fault is being reported
+  HANDLE boxAnswers = nullptr;  // the box of the fault is up and takes input
   std::atomic<bool> reporting{false};
-  bool spareShows = false;  // the box is the spare thread's, of this record
-  EXCEPTION_RECORD record{};
+  std::atomic<DWORD> boxThread{0};  // the thread that shows the box
+  ULONGLONG faultTime = 0;
+  EXCEPTION_RECORD record{};  // the fault, for the spare thread to show
 };
 Reporter reporter;
 
-// Tells that the box of the fault is up: the activation of a window of a
-// reporting thread while a report is under way.
+// Tells that the box of the fault can be seen and answered: the dialog loop
+// of the thread that shows it hands on a message of the box while the box is
+// visible.
 LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE && reporter.reporting.load()) SetEvent(reporter.boxShown);
+  if (code == MSGF_DIALOGBOX && reporter.reporting.load() &&
+      GetCurrentThreadId() == reporter.boxThread.load()) {
+    HWND box = GetAncestor(reinterpret_cast<const MSG*>(lParam)->hwnd, GA_ROOT);
+    if (box && IsWindowVisible(box) && GetClassLongPtrW(box, GCW_ATOM) == kDialogClassAtom) {
+      SetEvent(reporter.boxAnswers);
+    }
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Shows the box for the fault in the record and ends the process.
 [[noreturn]] void ShowReport(const EXCEPTION_RECORD& record) {
-  ShowFaultReport(
-      *reporter.toolkit, *reporter.services,
-      [&record] {
-        return ErrorBoxText("Exception", reporter.services->LocateCode(record.ExceptionAddress),
-                            ProcessorFaultMessage(record));
-      },
-      false);
+  ReportFault(*reporter.toolkit, *reporter.services, ProcessorFaultMessage(record).View(),
+              record.ExceptionAddress, false);
   EndProcessNow(1);
 }
 
-// Waits for the box that the other thread shows: the process ends if it is
-// not up in time, and when it is closed.
-[[noreturn]] void WatchOtherThreadsBox() {
-  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcessNow(1);
-  WaitForSingleObject(reporter.spareThread, INFINITE);
-  EndProcessNow(1);
+// Keeps the deadline of the box that the other thread shows: the process
+// ends unless the box can be seen and answered in time. Then it waits for as
+// long as the user takes: closing the box ends the process. It calls nothing
+// that could wait for a lock the faulting thread holds, and it never returns,
+// since a thread that ends runs the libraries' detach code under the
+// loader's lock, and that may wait for the heap's lock of the faulting thread
+// while the box waits for the loader's.
+[[noreturn]] void WatchTheBox() {
+  ULONGLONG elapsed = GetTickCount64() - reporter.faultTime;
+  DWORD left = elapsed < kBoxDeadlineMs ? static_cast<DWORD>(kBoxDeadlineMs - elapsed) : 0;
+  if (WaitForSingleObject(reporter.boxAnswers, left) != WAIT_OBJECT_0) EndProcessNow(1);
+  for (;;) Sleep(INFINITE);
 }
 
-// The spare thread: waits, with its box watcher in place, until it is asked
-// to report a fault, or to watch the box the faulting thread shows.
+// The spare thread: waits, with its box watcher in place, until a fault is
+// reported, then shows the box or watches the one the faulting thread shows.
 DWORD WINAPI SpareThread(void*) {
-  SetWindowsHookExW(WH_CBT, &WatchBox, nullptr, GetCurrentThreadId());
+  SetWindowsHookExW(WH_MSGFILTER, &WatchBox, nullptr, GetCurrentThreadId());
   WaitForSingleObject(reporter.faulted, INFINITE);
-  if (reporter.spareShows) ShowReport(reporter.record);
-  // The faulting thread shows the box itself.
-  if (WaitForSingleObject(reporter.boxShown, kBoxDeadlineMs) != WAIT_OBJECT_0) EndProcessNow(1);
-  return 0;
+  if (reporter.boxThread.load() == GetCurrentThreadId()) ShowReport(reporter.record);
+  WatchTheBox();
 }
 
 // A stack that overflowed has no room for the error box, and a thread that
@@ -123,16 +163,14 @@ DWORD WINAPI SpareThread(void*) {
   // A fault while a box is up, or while this one is made, ends the process
   // without a second box.
   if (reporter.reporting.exchange(true) || ErrorBoxUp()) EndProcessNow(1);
+  reporter.faultTime = GetTickCount64();
   bool showHere =
       record.ExceptionCode != EXCEPTION_STACK_OVERFLOW && GetCurrentThreadId() == reporter.uiThread;
-  if (!showHere) {
-    reporter.record = record;
-    reporter.spareShows = true;
-    SetEvent(reporter.faulted);
-    WatchOtherThreadsBox();
-  }
+  reporter.record = record;
+  reporter.boxThread = showHere ? GetCurrentThreadId() : reporter.spareThread;
   SetEvent(reporter.faulted);
-  ShowReport(record);
+  if (showHere) ShowReport(record);
+  WatchTheBox();
 }
 
 bool InProgramImage(const void* address) {
@@ -155,39 +193,33 @@ LONG CALLBACK ProgramFault(EXCEPTION_POINTERS* pointers) {
 
 LONG WINAPI UnhandledFault(EXCEPTION_POINTERS* pointers) { Report(*pointers->ExceptionRecord); }
 
-// The file of a loaded module, the program's for null; empty when it cannot
-// be told.
-std::string ModuleFile(HMODULE module) {
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = GetModuleFileNameW(module, path, static_cast<DWORD>(std::size(path)));
-  return FromWide({path, length});
-}
-
 }  // namespace
 
 std::optional<CodePlace> ModulePlace(const void* address) {
-  MEMORY_BASIC_INFORMATION memory{};
-  if (!address || !VirtualQuery(address, &memory, sizeof memory) || !memory.AllocationBase) {
-    return std::nullopt;
-  }
-  auto module = static_cast<HMODULE>(memory.AllocationBase);
-  std::string path = ModuleFile(module);
-  if (path.empty()) return std::nullopt;
-  return CodePlace{std::move(path), reinterpret_cast<std::uintptr_t>(address) -
-                                        reinterpret_cast<std::uintptr_t>(module)};
+  HMODULE module = ModuleOf(address);
+  if (!module) return std::nullopt;
+  ModulePath path = ModuleFile(module);
+  if (path.View().empty()) return std::nullopt;
+  return CodePlace{std::string(path.View()), reinterpret_cast<std::uintptr_t>(address) -
+                                                 reinterpret_cast<std::uintptr_t>(module)};
 }
 
-std::string ProgramPath() { return ModuleFile(nullptr); }
+std::string ProgramPath() { return std::string(ModuleFile(nullptr).View()); }
 
 void EndProcessNow(UINT exitCode) {
   TerminateProcess(GetCurrentProcess(), exitCode);
   ExitProcess(exitCode);  // TerminateProcess on itself does not return
 }
 
-std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record) {
+FaultText ProcessorFaultMessage(const EXCEPTION_RECORD& record) {
   if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION) return AccessViolationMessage(record);
-  if (const char* message = FixedMessage(record.ExceptionCode)) return message;
-  return "External exception " + HexText(record.ExceptionCode, 1);
+  FaultText message;
+  if (const char* fixed = FixedMessage(record.ExceptionCode)) {
+    message << fixed;
+  } else {
+    message << fault_text::kExternalException << " " << HexText(record.ExceptionCode, 1);
+  }
+  return message;
 }
 
 void InstallFaultHandlers(Toolkit& toolkit, Services& services) {
@@ -195,11 +227,11 @@ void InstallFaultHandlers(Toolkit& toolkit, Services& services) {
   reporter.services = &services;
   reporter.uiThread = GetCurrentThreadId();
   reporter.faulted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  reporter.boxShown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  SetWindowsHookExW(WH_CBT, &WatchBox, nullptr, reporter.uiThread);
+  reporter.boxAnswers = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetWindowsHookExW(WH_MSGFILTER, &WatchBox, nullptr, reporter.uiThread);
   // Its stack is committed now: a fault may leave no memory to grow it.
-  reporter.spareThread =
-      CreateThread(nullptr, 256 * 1024, &SpareThread, nullptr, 0, &reporter.spareThreadId);
+  CloseHandle(
+      CreateThread(nullptr, 256 * 1024, &SpareThread, nullptr, 0, &reporter.spareThread));
   AddVectoredExceptionHandler(1, &ProgramFault);
   SetUnhandledExceptionFilter(&UnhandledFault);
 }

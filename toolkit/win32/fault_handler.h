@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/fault.h"
 #include "toolkit/services.h"
 #include "toolkit/toolkit.h"
 
@@ -21,13 +22,17 @@ std::string ProgramPath();
 // fault has left broken.
 [[noreturn]] void EndProcessNow(UINT exitCode);
 
-// The error unit's message for a fault that the processor or the system
-// raised, as the error box shows it.
-std::string ProcessorFaultMessage(const EXCEPTION_RECORD& record);
+// The message of the error box for a fault that the processor or the system
+// raised: a fixed text for its code, or one made from its record; it needs no
+// memory.
+FaultText ProcessorFaultMessage(const EXCEPTION_RECORD& record);
 
 // Makes every processor fault of the program's own code, and every fault
-// that nothing handles, end in the error box shown through `toolkit`, once,
-// after which the process ends with exit code 1.
+// that nothing handles, end in the error box shown through `toolkit` (with
+// `services` locating the code), once,
+// after which the process ends with exit code 1; if the box cannot be seen
+// and answered within a few seconds of the fault, the process ends with exit
+// code 1 without it.
 void InstallFaultHandlers(Toolkit& toolkit, Services& services);
 
 }  // namespace tk::win32

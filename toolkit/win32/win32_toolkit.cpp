@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/cp1251.h"
+#include "toolkit/fault.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/button.h"
 #include "toolkit/win32/edit_box.h"
@@ -101,8 +102,8 @@ MessageAnswer AnswerOf(int id) {
   return MessageAnswer::None;
 }
 
-// A text as a zero-terminated UTF-16 string, held in place when it is short,
-// so that a short message box (the error box's fixed text) needs no memory.
+// A text as a zero-terminated UTF-16 string, held in place when it is no
+// longer than the error box's, so that the box of a fault needs no memory.
 class ZeroTerminatedWide {
  public:
   explicit ZeroTerminatedWide(std::string_view text) {
@@ -118,7 +119,7 @@ class ZeroTerminatedWide {
   const wchar_t* Get() const { return long_.empty() ? inPlace_ : long_.c_str(); }
 
  private:
-  wchar_t inPlace_[256];
+  wchar_t inPlace_[kFaultTextCapacity + 1];
   std::wstring long_;
 };
 
@@ -185,7 +186,7 @@ void Win32Toolkit::RunMessageLoop() {
 
 void Win32Toolkit::PostQuit() { PostQuitMessage(0); }
 
-MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, const std::string& text,
+MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, std::string_view text,
                                            const std::optional<std::string>& caption,
                                            const MessageBoxStyle& style) {
   auto* ownerControl = dynamic_cast<const Win32Control*>(owner);

@@ -32,7 +32,7 @@ class Win32Toolkit final : public Toolkit {
   void RunMessageLoop() override;
   void PostQuit() override;
 
-  MessageAnswer ShowMessageBox(const Window* owner, const std::string& text,
+  MessageAnswer ShowMessageBox(const Window* owner, std::string_view text,
                                const std::optional<std::string>& caption,
                                const MessageBoxStyle& style) override;
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -60,7 +61,7 @@ void CodeInTheProgram() {}
 const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInTheProgram);
 
 // A button whose press faults, on a shown window of the program's kind,
-// with the error unit's hooks installed as the program installs them. A
+// with the fault handlers installed as the program installs them. A
 // fatal fault must end the process before its detach code and exit handlers.
 int PressFaultingButton(std::function<void()> fault, bool fatal = true) {
   if (fatal) WatchDetach();
@@ -145,11 +146,181 @@ const struct ChildMode {
     {L"RunningWindow", &RunningWindow},
 };
 
+// --- The fault states: every kind of fault, with every lock a fault may
+// leave held, on either thread, each in a child process of its own.
+
+enum class Fault { AccessViolation, DivisionByZero, StackOverflow, Throw };
+enum class Held { Nothing, HeapLocked, LoaderLocked, NoMemory, SecondFault };
+enum class Where { WindowThread, SecondThread };
+// What the user meets: the box, or the process ending with exit code 1
+// without waiting for one (a second fault ends it while the first box is
+// up), or either. The faulting thread can show the box whatever locks it
+// holds, since it holds them itself; the spare thread, which shows it for a
+// stack overflow or a fault of another thread, cannot while the faulting
+// thread holds the heap's lock, and may not while it holds the loader's, as
+// the system's libraries need it or not.
+enum class Outcome { Box, ExitCode1, BoxOrExitCode1 };
+
+struct FaultState {
+  Fault fault;
+  Held held;
+  Where where;
+  Outcome outcome;
+};
+
+constexpr const wchar_t* kFaultNames[] = {L"AccessViolation", L"DivisionByZero",
+                                          L"StackOverflow", L"Throw"};
+constexpr const wchar_t* kHeldNames[] = {L"Nothing", L"HeapLocked", L"LoaderLocked", L"NoMemory",
+                                         L"SecondFault"};
+constexpr const wchar_t* kWhereNames[] = {L"WindowThread", L"SecondThread"};
+
+// Its child mode: "FaultState/" and the three names.
+std::wstring ModeName(const FaultState& state) {
+  return std::wstring(L"FaultState/") + kFaultNames[static_cast<int>(state.fault)] + L"/" +
+         kHeldNames[static_cast<int>(state.held)] + L"/" +
+         kWhereNames[static_cast<int>(state.where)];
+}
+
+using enum Fault;
+using enum Held;
+using enum Where;
+using enum Outcome;
+const FaultState kFaultStates[] = {
+    {AccessViolation, Nothing, WindowThread, Box},
+    {AccessViolation, HeapLocked, WindowThread, Box},
+    {AccessViolation, LoaderLocked, WindowThread, Box},
+    {AccessViolation, NoMemory, WindowThread, Box},
+    {AccessViolation, SecondFault, WindowThread, ExitCode1},
+    {AccessViolation, Nothing, SecondThread, Box},
+    {AccessViolation, HeapLocked, SecondThread, ExitCode1},
+    {AccessViolation, LoaderLocked, SecondThread, BoxOrExitCode1},
+    {AccessViolation, NoMemory, SecondThread, Box},
+    {AccessViolation, SecondFault, SecondThread, ExitCode1},
+    {DivisionByZero, Nothing, WindowThread, Box},
+    {DivisionByZero, HeapLocked, WindowThread, Box},
+    {DivisionByZero, LoaderLocked, WindowThread, Box},
+    {DivisionByZero, NoMemory, WindowThread, Box},
+    {DivisionByZero, SecondFault, WindowThread, ExitCode1},
+    {DivisionByZero, Nothing, SecondThread, Box},
+    {DivisionByZero, HeapLocked, SecondThread, ExitCode1},
+    {DivisionByZero, LoaderLocked, SecondThread, BoxOrExitCode1},
+    {DivisionByZero, NoMemory, SecondThread, Box},
+    {DivisionByZero, SecondFault, SecondThread, ExitCode1},
+    {StackOverflow, Nothing, WindowThread, Box},
+    {StackOverflow, HeapLocked, WindowThread, ExitCode1},
+    {StackOverflow, LoaderLocked, WindowThread, BoxOrExitCode1},
+    {StackOverflow, NoMemory, WindowThread, Box},
+    {StackOverflow, SecondFault, WindowThread, ExitCode1},
+    {StackOverflow, Nothing, SecondThread, Box},
+    {StackOverflow, HeapLocked, SecondThread, ExitCode1},
+    {StackOverflow, LoaderLocked, SecondThread, BoxOrExitCode1},
+    {StackOverflow, NoMemory, SecondThread, Box},
+    {StackOverflow, SecondFault, SecondThread, ExitCode1},
+    {Throw, Nothing, WindowThread, Box},
+    {Throw, HeapLocked, WindowThread, Box},
+    {Throw, LoaderLocked, WindowThread, Box},
+    {Throw, NoMemory, WindowThread, Box},
+    {Throw, SecondFault, WindowThread, ExitCode1},
+    {Throw, Nothing, SecondThread, Box},
+    {Throw, HeapLocked, SecondThread, ExitCode1},
+    {Throw, LoaderLocked, SecondThread, BoxOrExitCode1},
+    {Throw, NoMemory, SecondThread, Box},
+    {Throw, SecondFault, SecondThread, ExitCode1},
+};
+
+// Takes the loader's lock, as a library's start-up code runs under it.
+void TakeTheLoaderLock() {
+  using LockLoaderLock = LONG(NTAPI*)(ULONG, ULONG*, ULONG_PTR*);
+  auto lock = reinterpret_cast<LockLoaderLock>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "LdrLockLoaderLock")));
+  ULONG_PTR cookie = 0;
+  if (!lock || lock(0, nullptr, &cookie) != 0) std::abort();
+}
+
+// Whether a message box of this process is on the screen.
+bool OwnBoxVisible() {
+  for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); box;
+       box = FindWindowExW(nullptr, box, L"#32770", nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(box, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(box)) return true;
+  }
+  return false;
+}
+
+// A thread that waits for the box of the first fault and then faults too.
+DWORD WINAPI FaultOnceTheBoxIsUp(void*) {
+  while (!OwnBoxVisible()) Sleep(20);
+  *static_cast<volatile int*>(nullptr) = 2;
+  return 0;
+}
+
+// Leaves the state held, then raises the fault.
+void EnterStateAndFault(const FaultState& state) {
+  switch (state.held) {
+    case Nothing:
+      break;
+    case HeapLocked:
+      HeapLock(GetProcessHeap());
+      break;
+    case LoaderLocked:
+      TakeTheLoaderLock();
+      break;
+    case NoMemory:
+      failAllocations = true;
+      break;
+    case SecondFault:
+      CloseHandle(CreateThread(nullptr, 0, &FaultOnceTheBoxIsUp, nullptr, 0, nullptr));
+      break;
+  }
+  switch (state.fault) {
+    case AccessViolation:
+      *static_cast<volatile int*>(nullptr) = 1;
+      break;
+    case DivisionByZero: {
+      volatile int dividend = 12;
+      volatile int zero = 0;
+      volatile int quotient = dividend / zero;
+      (void)quotient;
+      break;
+    }
+    case StackOverflow:
+      Recurse(0);
+      break;
+    case Throw:
+      throw Exception("Integer overflow", kCodeInTheProgram);
+  }
+}
+
+DWORD WINAPI FaultingThread(void* state) {
+  EnterStateAndFault(*static_cast<const FaultState*>(state));
+  return 0;
+}
+
+// The press of a button on the program's window raises the fault, on the
+// window thread itself or on a thread it starts while it goes on handling
+// messages.
+int RunFaultState(const FaultState& state) {
+  if (state.held == NoMemory) {
+    SetWindowsHookExW(WH_CBT, &AllocateAgainOnceABoxIsUp, nullptr, GetCurrentThreadId());
+  }
+  return PressFaultingButton([&state] {
+    if (state.where == WindowThread) return EnterStateAndFault(state);
+    CloseHandle(CreateThread(nullptr, 0, &FaultingThread, const_cast<FaultState*>(&state), 0,
+                             nullptr));
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  });
+}
+
 }  // namespace
 
 int RunChildMode(std::wstring_view mode) {
   for (const ChildMode& child : kChildModes) {
     if (mode == child.name) return child.run();
+  }
+  for (const FaultState& state : kFaultStates) {
+    if (mode == ModeName(state)) return RunFaultState(state);
   }
   return 2;
 }
@@ -280,6 +451,58 @@ TEST(ErrorBoxTest, AFaultThatLeavesNoWayToShowTheBoxEndsTheProcessAnyway) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   }
   EXPECT_EQ(child.WaitForExit(10000), std::optional<DWORD>(1));
+}
+
+// What the box of a fault state says after its first line, or the whole of
+// what it says when memory has run out ("%p" stands for an address). A throw
+// that nothing catches is the run time's own exception.
+std::string BoxMessageOf(const FaultState& state) {
+  if (state.held == NoMemory) return "Out of memory";
+  switch (state.fault) {
+    case AccessViolation:
+      return "Access violation at address %p in module 'oltero_win32_tests.exe'. Write of "
+             "address 00000000";
+    case DivisionByZero:
+      return "Division by zero";
+    case StackOverflow:
+      return "Stack overflow";
+    case Throw:
+      return state.where == WindowThread ? "Integer overflow" : "External exception 20474343";
+  }
+  return {};
+}
+
+// Every fault state ends within seconds of the fault: with the box, which
+// stays up until it is answered and then ends the process with exit code 1,
+// or with exit code 1 without it; never with a hang or with clean-up code
+// run. The log gives each state's outcome and the time it took.
+TEST(ErrorBoxTest, EveryFaultStateEndsInTheBoxOrExitCode1WithinSeconds) {
+  for (const FaultState& state : kFaultStates) {
+    std::string name = tk::win32::FromWide(ModeName(state));
+    SCOPED_TRACE(name);
+    ULONGLONG start = GetTickCount64();
+    test_support::ChildProcess child = StartChild(ModeName(state));
+    HWND box = state.outcome == ExitCode1 ? nullptr : WaitForWindow(child, L"#32770", 30000);
+    ULONGLONG took = GetTickCount64() - start;
+    if (box) {
+      std::string shown = BoxMessage(box);
+      if (state.held == NoMemory) {
+        EXPECT_EQ(shown, BoxMessageOf(state));
+      } else {
+        EXPECT_EQ(shown.rfind("Exception Exception in module ", 0), 0u) << shown;
+        EXPECT_TRUE(MatchesWithAddresses(shown.substr(shown.find('\n') + 1), BoxMessageOf(state)))
+            << shown;
+      }
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    } else {
+      EXPECT_NE(state.outcome, Box) << "the process showed no error box";
+    }
+    std::optional<DWORD> exitCode = child.WaitForExit(30000);
+    if (!box) took = GetTickCount64() - start;
+    EXPECT_EQ(exitCode, std::optional<DWORD>(1));
+    std::printf("%-50s %s after %llu ms\n", name.c_str(), box ? "box" : "exit code 1",
+                static_cast<unsigned long long>(took));
+  }
 }
 
 TEST(SessionEndTest, EndOfTheSessionEndsTheProgramWithExitCodeZero) {

@@ -82,11 +82,14 @@ constexpr Named kMessages[] = {
 // its events and the machine's load has it.
 bool IsNoise(UINT message) {
   static constexpr UINT kNoise[] = {
-      WM_PAINT,      WM_NCPAINT,       WM_ERASEBKGND,     WM_SYNCPAINT,     WM_PRINT,
-      WM_PRINTCLIENT, WM_DRAWITEM,     WM_ACTIVATE,       WM_ACTIVATEAPP,   WM_NCACTIVATE,
-      WM_SETFOCUS,   WM_KILLFOCUS,     WM_MOUSEACTIVATE,  WM_QUERYNEWPALETTE, WM_PALETTECHANGED,
-      WM_SETCURSOR,  WM_NCHITTEST,     WM_CAPTURECHANGED, WM_CANCELMODE,    WM_TIMER,
-      0x0118 /* the system's own timer */, WM_GETOBJECT, WM_MOUSEHOVER, WM_MOUSELEAVE,
+      WM_PAINT,         WM_NCPAINT,         WM_ERASEBKGND,
+      WM_SYNCPAINT,     WM_PRINT,           WM_PRINTCLIENT,
+      WM_DRAWITEM,      WM_ACTIVATE,        WM_ACTIVATEAPP,
+      WM_NCACTIVATE,    WM_SETFOCUS,        WM_KILLFOCUS,
+      WM_MOUSEACTIVATE, WM_QUERYNEWPALETTE, WM_PALETTECHANGED,
+      WM_SETCURSOR,     WM_NCHITTEST,       WM_CAPTURECHANGED,
+      WM_CANCELMODE,    WM_TIMER,           0x0118 /* the system's own timer */,
+      WM_GETOBJECT,     WM_MOUSEHOVER,      WM_MOUSELEAVE,
       WM_NCMOUSELEAVE,
   };
   if (std::find(std::begin(kNoise), std::end(kNoise), message) != std::end(kNoise)) return true;
@@ -109,10 +112,10 @@ bool IsQueuedInput(UINT message) {
 // whatever the program does in reply to these.
 bool IsConsequence(UINT message) {
   static constexpr UINT kConsequences[] = {
-      WM_NCCREATE,      WM_CREATE,        WM_NCCALCSIZE,    WM_GETMINMAXINFO, WM_WINDOWPOSCHANGED,
-      WM_MOVE,          WM_SIZE,          WM_PARENTNOTIFY,  WM_STYLECHANGED,  WM_CHILDACTIVATE,
-      WM_QUERYUISTATE,  WM_UPDATEUISTATE, WM_CHANGEUISTATE, WM_NOTIFYFORMAT,  WM_GETICON,
-      WM_GETDLGCODE,    WM_DESTROY,       WM_NCDESTROY,
+      WM_NCCREATE,     WM_CREATE,        WM_NCCALCSIZE,    WM_GETMINMAXINFO, WM_WINDOWPOSCHANGED,
+      WM_MOVE,         WM_SIZE,          WM_PARENTNOTIFY,  WM_STYLECHANGED,  WM_CHILDACTIVATE,
+      WM_QUERYUISTATE, WM_UPDATEUISTATE, WM_CHANGEUISTATE, WM_NOTIFYFORMAT,  WM_GETICON,
+      WM_GETDLGCODE,   WM_DESTROY,       WM_NCDESTROY,
   };
   return std::find(std::begin(kConsequences), std::end(kConsequences), message) !=
          std::end(kConsequences);
@@ -326,15 +329,19 @@ void ForEachUser32Import(Visit visit) {
   const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   const IMAGE_DATA_DIRECTORY& imports =
       nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+  for (auto* library =
+           reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
        library->Name; ++library) {
     if (_stricmp(reinterpret_cast<const char*>(base + library->Name), "user32.dll") != 0) continue;
-    const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+    const auto* names =
+        reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
     auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
     for (; names->u1.AddressOfData; ++names, ++slots) {
       if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-      const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      visit(reinterpret_cast<const char*>(byName->Name), reinterpret_cast<void**>(&slots->u1.Function));
+      const auto* byName =
+          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      visit(reinterpret_cast<const char*>(byName->Name),
+            reinterpret_cast<void**>(&slots->u1.Function));
     }
   }
 }
@@ -375,9 +382,7 @@ std::string Line(const Recorded& recorded) {
 }
 
 std::string Line(const Expected& entry) {
-  std::string count = entry.times == 1 ? "" : std::to_string(entry.times) + " times  ";
-  return std::string(entry.presence == Expected::Presence::Must ? "must " : "may  ") + count +
-         Line(entry.recorded);
+  return (entry.presence == Expected::Presence::Must ? "must " : "may  ") + Line(entry.recorded);
 }
 
 // The lines around `at`, numbered from 1 and the one at `at` marked; past
@@ -400,7 +405,9 @@ std::string Around(const Entries& entries, std::size_t at) {
 }  // namespace
 
 Table::Table(std::initializer_list<Part> parts) {
-  for (const Part& part : parts) entries_.insert(entries_.end(), part.entries.begin(), part.entries.end());
+  for (const Part& part : parts) {
+    entries_.insert(entries_.end(), part.entries.begin(), part.entries.end());
+  }
 }
 
 MessageRecorder::MessageRecorder(RoleOf roleOf)
@@ -471,7 +478,9 @@ void MessageRecorder::OnSent(HWND window, UINT message, WPARAM wParam, LPARAM lP
         detail = lParam ? "redraw" : "";
         break;
       case WM_SETICON:
-        detail = wParam == ICON_BIG ? "ICON_BIG" : wParam == ICON_SMALL ? "ICON_SMALL" : "ICON_SMALL2";
+        detail = wParam == ICON_BIG     ? "ICON_BIG"
+                 : wParam == ICON_SMALL ? "ICON_SMALL"
+                                        : "ICON_SMALL2";
         break;
       case WM_STYLECHANGING:
         detail = static_cast<int>(wParam) == GWL_EXSTYLE ? "GWL_EXSTYLE" : "GWL_STYLE";
@@ -487,8 +496,9 @@ void MessageRecorder::OnSent(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
       case WM_COMMAND: {
         const HWND sender = reinterpret_cast<HWND>(lParam);
-        detail = sender ? NotificationName(ClassOf(sender), HIWORD(wParam)) + " from " + RoleName(sender)
-                        : "command " + std::to_string(LOWORD(wParam));
+        detail =
+            sender ? NotificationName(ClassOf(sender), HIWORD(wParam)) + " from " + RoleName(sender)
+                   : "command " + std::to_string(LOWORD(wParam));
         break;
       }
       case CB_SETCURSEL:
@@ -524,22 +534,19 @@ void MessageRecorder::OnRetrieved(const MSG& message) {
 }
 
 void MessageRecorder::OnCall(const char* call, HWND window, std::string detail) {
-  if (!recording_ || GetCurrentThreadId() != thread_ || (window && !roles_.count(window))) return;
-  if (dispatched_ && dispatched_->noise) return;
-  if (std::any_of(frames_.begin(), frames_.end(), [](const Frame& frame) { return frame.noise; })) {
-    return;
-  }
-  Add(window, call, std::move(detail));
+  if (!recording_ || GetCurrentThreadId() != thread_ || InsideNoise()) return;
+  if (!window || roles_.count(window)) Add(window, call, std::move(detail));
+}
+
+bool MessageRecorder::InsideNoise() const {
+  return (dispatched_ && dispatched_->noise) ||
+         std::any_of(frames_.begin(), frames_.end(), [](const Frame& frame) { return frame.noise; });
 }
 
 bool MessageRecorder::Counts(HWND window) const {
-  if (!recording_) return false;
+  if (!recording_ || InsideNoise()) return false;
   const auto role = roles_.find(window);
   if (role == roles_.end()) return false;
-  if (dispatched_ && dispatched_->noise) return false;
-  if (std::any_of(frames_.begin(), frames_.end(), [](const Frame& frame) { return frame.noise; })) {
-    return false;
-  }
   // Inside a standard control's procedure, what it sends to itself and to
   // the other standard controls is its own doing, not the program's; what
   // reaches the program's own windows is handled by the program.
@@ -562,19 +569,16 @@ testing::AssertionResult FollowsTable(const std::vector<Recorded>& recorded,
   std::size_t at = 0;
   for (std::size_t line = 0; line < table.size(); ++line) {
     const Expected& entry = table[line];
-    int seen = 0;
-    while (seen < entry.times && at < recorded.size() && recorded[at] == entry.recorded) {
-      ++seen;
+    if (at < recorded.size() && recorded[at] == entry.recorded) {
       ++at;
+    } else if (entry.presence == Expected::Presence::Must) {
+      return testing::AssertionFailure()
+             << "the recording parts from the table at the table's line " << (line + 1) << " of "
+             << table.size() << ", which must come there, and the recording's entry " << (at + 1)
+             << " of " << recorded.size() << ".\nThe table:\n"
+             << Around(table, line) << "The recording:\n"
+             << Around(recorded, at);
     }
-    if (seen == entry.times || entry.presence == Expected::Presence::May) continue;
-    return testing::AssertionFailure()
-           << "the recording parts from the table at the table's line " << (line + 1) << " of "
-           << table.size() << ", which came " << seen << " of " << entry.times
-           << " time(s), and the recording's entry " << (at + 1) << " of " << recorded.size()
-           << ".\nThe table:\n"
-           << Around(table, line) << "The recording:\n"
-           << Around(recorded, at);
   }
   if (at == recorded.size()) return testing::AssertionSuccess();
   return testing::AssertionFailure()

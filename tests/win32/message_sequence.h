@@ -1,8 +1,8 @@
 #pragma once
 
 // What a program asks of the window system, recorded as a sequence and
-// compared with a table of what may and what must come, in the manner of the
-// message-sequence tests of the window system's own conformance suites.
+// compared with a table of what may and what must come, in the manner of
+// wine's own message-sequence tests.
 //
 // Thread hooks see every message sent to a window of the thread (with what
 // it causes nested inside it) and every window made; the calls that change
@@ -39,14 +39,12 @@ struct Recorded {
   friend bool operator==(const Recorded&, const Recorded&) = default;
 };
 
-// A line of a table: what is recorded `times` times in a row; an entry that
-// may come is one that wine or Windows may or may not send, or send fewer
-// times.
+// A line of a table: what must be recorded there, or what may be (what
+// wine or Windows may or may not send).
 struct Expected {
   enum class Presence { Must, May };
 
   Recorded recorded;
-  int times = 1;
   Presence presence = Presence::Must;
 };
 
@@ -57,12 +55,7 @@ inline Expected Must(std::string window, std::string what, std::string detail = 
   return {{std::move(window), std::move(what), std::move(detail)}};
 }
 inline Expected May(std::string window, std::string what, std::string detail = "") {
-  return {{std::move(window), std::move(what), std::move(detail)}, 1, Expected::Presence::May};
-}
-// The entry `times` times in a row.
-inline Expected Times(int times, Expected entry) {
-  entry.times = times;
-  return entry;
+  return {{std::move(window), std::move(what), std::move(detail)}, Expected::Presence::May};
 }
 
 // A table put together from entries and parts of tables, in order.
@@ -128,6 +121,9 @@ class MessageRecorder {
     bool ownClass;
   };
 
+  // Whether a message being handled now is one of what painting,
+  // activation, the focus, the pointer or a timer bring.
+  bool InsideNoise() const;
   // Whether something that happens now, to `window`, is the program's ask.
   bool Counts(HWND window) const;
   void Add(HWND window, std::string what, std::string detail);
@@ -150,7 +146,6 @@ class MessageRecorder {
 // Whether `recorded` follows `table`: every entry that must come, in order,
 // the entries that may come where they stand, and nothing else. On failure
 // it tells where the two first part, with both around that place.
-testing::AssertionResult FollowsTable(const std::vector<Recorded>& recorded,
-                                      const Sequence& table);
+testing::AssertionResult FollowsTable(const std::vector<Recorded>& recorded, const Sequence& table);
 
 }  // namespace win32_test

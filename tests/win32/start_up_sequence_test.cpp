@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <functional>
 #include <optional>
@@ -137,8 +136,9 @@ Sequence ControlMade(const char* control, ZOrder order) {
 // reading it. Windows tells of an update only when it is to draw the box.
 Sequence TextChanged(const char* box) {
   const std::string from = std::string(" from ") + box;
-  return {May(kMain, "WM_COMMAND", "EN_UPDATE" + from), Must(kMain, "WM_COMMAND", "EN_CHANGE" + from),
-          Must(box, "WM_GETTEXTLENGTH"), Must(box, "WM_GETTEXT")};
+  return {May(kMain, "WM_COMMAND", "EN_UPDATE" + from),
+          Must(kMain, "WM_COMMAND", "EN_CHANGE" + from), Must(box, "WM_GETTEXTLENGTH"),
+          Must(box, "WM_GETTEXT")};
 }
 
 // The scheme built: the application window and the main window, which

@@ -1,4 +1,4 @@
-#include "tests/win32/message_sequence.h"
+#include "tests/toolkit/win32/message_sequence.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,8 +7,8 @@
 
 #include "app/layout.h"
 #include "app/scheme.h"
-#include "tests/win32/message_sequence.h"
-#include "tests/win32/program_window.h"
+#include "tests/toolkit/win32/message_sequence.h"
+#include "tests/toolkit/win32/program_window.h"
 
 namespace win32_test {
 namespace {
@@ -53,7 +53,7 @@ const char* ClassOf(layout::Kind kind) {
       return "Static";
     case layout::Kind::Edit:
       return "Edit";
-    case layout::Kind::BaseList:
+    case layout::Kind::List:
       return "ComboBox";
     case layout::Kind::Button:
       return "Button";
@@ -250,7 +250,7 @@ TEST(StartUpSequence, StartUpAndOnePressAskTheWindowSystemForWhatTheTablesListAn
     if (!followed) ADD_FAILURE() << "Step \"" << name << "\": " << followed.message();
   };
 
-  step("the scheme built", kBuilding, [&] { scheme.emplace(toolkit); });
+  step("the scheme built", kBuilding, [&] { scheme.emplace(toolkit, toolkit.System()); });
   step("the scheme started", kStarting, [&] { scheme->Start(); });
   step("the message loop started", kShowing, [&] {
     toolkit.PostQuit();

@@ -7,11 +7,9 @@
 namespace tk::win32 {
 
 Win32Control::Win32Control(Toolkit& toolkit, GdiCache& gdi, MainWindow& host)
-    : WindowObject(toolkit),
-      gdi_(gdi),
-      host_(host),
-      background_(GetSysColor(COLOR_BTNFACE)),
-      backgroundBrush_(gdi.BrushFor(background_)) {}
+    : WindowObject(toolkit), gdi_(gdi), host_(host) {
+  ResolveColours();
+}
 
 Win32Control::~Win32Control() {
   if (&host_ != this) host_.Unregister(*this);
@@ -131,11 +129,16 @@ Rect Win32Control::ScreenBounds() const {
 }
 
 void Win32Control::SetColour(Colour colour) {
-  const COLORREF background = ToColorRef(colour);
-  if (background == background_) return;
-  background_ = background;
-  backgroundBrush_ = gdi_.BrushFor(background_);
+  if (colour == colour_) return;
+  colour_ = colour;
+  ResolveColours();
   Repaint();
+}
+
+void Win32Control::ResolveColours() {
+  background_ = gdi_.ColourOf(colour_);
+  backgroundBrush_ = gdi_.BrushFor(background_);
+  textColour_ = gdi_.TextColourOf(fontColour_, colour_);
 }
 
 void Win32Control::Repaint() const {
@@ -172,7 +175,8 @@ void Win32Control::SetPointer(Pointer pointer) {
 
 void Win32Control::SetFont(const TFontRec& font) {
   fontDescription_ = font;
-  textColour_ = ToColorRef(font.colour);
+  fontColour_ = font.colour;
+  textColour_ = gdi_.TextColourOf(fontColour_, colour_);
   RemakeFont();
 }
 

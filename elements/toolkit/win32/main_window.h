@@ -63,8 +63,12 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   // Gives a control made on this window its creation number.
   int Register(Win32Control& control);
   void Unregister(Win32Control& control);
-  // The made window that a window made now for `control` goes directly
-  // beneath; null for the top.
+  // The label names the control: its window stands just above the
+  // control's, where a screen reader looks for the name of a control that
+  // has no text of its own.
+  void NameControl(Win32Control& label, const Win32Control& control);
+  // The made window that the window of `control` goes directly beneath;
+  // null for the top.
   HWND WindowAbove(const Win32Control& control) const;
   // The control that got the focus becomes the one that the window gives
   // the focus to when it is activated.
@@ -90,6 +94,29 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   void ApplyIcon();
   // Makes the window of every control not made yet.
   void MakeControls();
+  // The controls in the order their windows stand, from the top.
+  std::vector<Win32Control*> ZOrder() const;
+  // Whether the label names a control.
+  bool Names(const Win32Control& label) const;
+  // The system colours have changed: every control takes its colours and
+  // brush anew and is painted again.
+  void ChangeColours();
+
+  // The messages the window handles itself, one handler each; nullopt
+  // leaves a message to the default handling.
+  std::optional<LRESULT> HandleOwn(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnClose();
+  std::optional<LRESULT> OnSysCommand(WPARAM command);
+  std::optional<LRESULT> OnActivate(WPARAM state);
+  std::optional<LRESULT> OnFocus();
+  std::optional<LRESULT> OnPlacing(const WINDOWPOS& place);
+  LRESULT OnPlaced(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEraseBackground(HDC dc);
+  std::optional<LRESULT> OnChildCommand(WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> OnChildColours(HDC dc, LPARAM child);
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> OnSettingChange(WPARAM setting);
+  LRESULT OnEndSession(WPARAM ending);
 
   ApplicationWindow& application_;
   int dpi_ = kLayoutDpi;
@@ -97,6 +124,12 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
+  // Each label that names a control, with the control it names.
+  struct Naming {
+    Win32Control* label;
+    const Win32Control* control;
+  };
+  std::vector<Naming> namings_;
   std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;

@@ -40,6 +40,7 @@ class Win32Toolkit final : public Toolkit {
   [[noreturn]] void Terminate(int exitCode) override;
 
   const GdiCache& Gdi() const { return gdi_; }
+  GdiCache& Gdi() { return gdi_; }
 
  private:
   // Declared first: its fonts and brushes outlive every window.

@@ -241,6 +241,12 @@ void TClassMainForm_D862FC::SetUpConverter() {
   SetUpLabel(sourceLabel_, layout::kSourceLabel);
   SetUpLabel(numberLabel_, layout::kNumberLabel);
   SetUpEdit(numberBox_, layout::kNumberBox);
+
+  // A screen reader names the number box and the two lists by the labels
+  // before them.
+  numberLabel_.NameControl(numberBox_);
+  sourceLabel_.NameControl(sourceBaseList_);
+  targetLabel_.NameControl(targetBaseList_);
 }
 
 void TClassMainForm_D862FC::Start() { mainForm_->Start(); }

@@ -162,6 +162,10 @@ class Label : public virtual Window {
   // at once and again whenever its caption, its font or the scale of its
   // window changes, until a size is set.
   virtual void FitToText() = 0;
+  // Makes the label the name of a control on the same window that has no
+  // text of its own (an edit box, a list), as a screen reader reads it out.
+  // Nothing on the screen changes.
+  virtual void SetNamedControl(const Window& control) = 0;
 };
 
 // A single-line box that scrolls its text sideways.

@@ -21,4 +21,6 @@ void THILabel::Init() {
   if (AutoSize) Label().FitToText();
 }
 
+void THILabel::NameControl(THIWin& element) { Label().SetNamedControl(element.Control()); }
+
 void THILabel::ApplyLook() { Label().SetTransparent(Transparent); }

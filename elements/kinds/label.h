@@ -17,6 +17,9 @@ class THILabel : public THIWin {
   // Shows the caption at once and re-fits the label.
   void SetCaption(const std::string& caption);
   void Init() override;
+  // Makes the label the name that a screen reader gives the control of
+  // another element, once that element's Init has made it.
+  void NameControl(THIWin& element);
 
  protected:
   void MakeControl() override;

@@ -81,8 +81,10 @@ class MemoryLabel final : public Label, public MemoryWindow {
  public:
   MemoryLabel(MemoryToolkit& toolkit, MemoryMainWindow& parent);
   bool transparent = false;
+  const Window* namedControl = nullptr;
 
   void SetTransparent(bool on) override { transparent = on; }
+  void SetNamedControl(const Window& control) override { namedControl = &control; }
   // Width: 6 pixels per character at a character cell of 14 pixels, scaled
   // by the font's cell (size + 6) and rounded; height: the cell.
   Size MeasureText(const std::string& t) const override;

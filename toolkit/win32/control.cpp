@@ -9,17 +9,14 @@ Win32Control::Win32Control(ControlHost& host)
     : WindowObject(host.OwnToolkit(), host.OwnServices()),
       gdi_(host.Gdi()),
       host_(host),
-      hosted_(true),
-      background_(GetSysColor(COLOR_BTNFACE)),
-      backgroundBrush_(gdi_.BrushFor(background_)) {}
+      hosted_(true) {
+  ResolveColours();
+}
 
 Win32Control::Win32Control(ControlHost& self, Toolkit& toolkit, Services& services, GdiCache& gdi)
-    : WindowObject(toolkit, services),
-      gdi_(gdi),
-      host_(self),
-      hosted_(false),
-      background_(GetSysColor(COLOR_BTNFACE)),
-      backgroundBrush_(gdi_.BrushFor(background_)) {}
+    : WindowObject(toolkit, services), gdi_(gdi), host_(self), hosted_(false) {
+  ResolveColours();
+}
 
 Win32Control::~Win32Control() {
   if (hosted_) host_.Unregister(*this);
@@ -140,11 +137,16 @@ Rect Win32Control::ScreenBounds() const {
 }
 
 void Win32Control::SetColour(Colour colour) {
-  const COLORREF background = ToColorRef(colour);
-  if (background == background_) return;
-  background_ = background;
-  backgroundBrush_ = gdi_.BrushFor(background_);
+  if (colour == colour_) return;
+  colour_ = colour;
+  ResolveColours();
   Repaint();
+}
+
+void Win32Control::ResolveColours() {
+  background_ = gdi_.ColourOf(colour_);
+  backgroundBrush_ = gdi_.BrushFor(background_);
+  textColour_ = gdi_.TextColourOf(fontColour_, colour_);
 }
 
 void Win32Control::Repaint() const {
@@ -181,7 +183,8 @@ void Win32Control::SetPointer(Pointer pointer) {
 
 void Win32Control::SetFont(const TFontRec& font) {
   fontDescription_ = font;
-  textColour_ = ToColorRef(font.colour);
+  fontColour_ = font.colour;
+  textColour_ = gdi_.TextColourOf(fontColour_, colour_);
   RemakeFont();
 }
 

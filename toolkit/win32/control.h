@@ -45,7 +45,7 @@ class Win32Control : public virtual Window, public WindowObject {
   // Whether the window is made; until then the settings are kept and the
   // window is made with them, where the layout puts it.
   bool IsMade() const { return !recipe_; }
-  // A label's window goes beneath the others.
+  // A label: its window goes beneath the others, unless it names one.
   bool IsBeneath() const { return beneath_; }
   // Buttons, edit boxes and lists; labels, panels and the window are not.
   virtual bool IsTabStop() const { return false; }
@@ -55,6 +55,12 @@ class Win32Control : public virtual Window, public WindowObject {
   virtual void ApplyLayout();
   // Makes the control's font again for the host window's resolution.
   virtual void RemakeFont();
+  // Takes the colours and the brush that the control paints with from the
+  // system colours of the moment.
+  void ResolveColours();
+  // Puts a made window where it goes among its made siblings: just beneath
+  // the nearest one that stands above it in the host's order.
+  void PlaceInZOrder();
 
   // A notification that the control sent to its parent in WM_COMMAND.
   virtual void OnCommand(int) {}
@@ -124,11 +130,6 @@ class Win32Control : public virtual Window, public WindowObject {
   // Makes the window from the recipe, in its place in the layout, with the
   // text, style and font kept for it.
   void Make();
-  // Puts a new window where it goes among its made siblings: each control
-  // above the ones numbered before it, a label beneath them all. Where a
-  // label overlaps a control, the control takes the mouse and the label,
-  // clipped by it, never paints over it.
-  void PlaceInZOrder();
 
   GdiCache& gdi_;
   ControlHost& host_;
@@ -138,9 +139,12 @@ class Win32Control : public virtual Window, public WindowObject {
   bool beneath_ = false;
   // Present until the window is made.
   std::optional<Recipe> recipe_;
-  COLORREF background_;
-  HBRUSH backgroundBrush_;  // owned by the cache
-  COLORREF textColour_ = RGB(0, 0, 0);
+  // As the scheme wrote them, and as the system colours resolve them.
+  Colour colour_ = SystemColour(COLOR_BTNFACE);
+  Colour fontColour_ = 0;
+  COLORREF background_ = 0;
+  HBRUSH backgroundBrush_ = nullptr;  // owned by the cache
+  COLORREF textColour_ = 0;
   Rect layout_;
   std::optional<TFontRec> fontDescription_;
   HFONT font_ = nullptr;  // owned by the cache

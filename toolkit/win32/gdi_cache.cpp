@@ -28,8 +28,22 @@ HBRUSH GdiCache::BrushFor(COLORREF colour) {
   return found->second.Get();
 }
 
-COLORREF ToColorRef(Colour colour) {
-  return colour < 0 ? GetSysColor(colour & 0xFF) : static_cast<COLORREF>(colour);
+COLORREF GdiCache::ColourOf(Colour colour) const {
+  return colour < 0 ? ReadSystemColour(colour & 0xFF) : static_cast<COLORREF>(colour);
+}
+
+COLORREF GdiCache::TextColourOf(Colour font, Colour background) const {
+  // The system's backgrounds and the colours the system writes on them.
+  static constexpr struct {
+    int background;
+    int text;
+  } kTextColours[] = {{COLOR_WINDOW, COLOR_WINDOWTEXT}, {COLOR_BTNFACE, COLOR_BTNTEXT}};
+  if (font == 0) {
+    for (const auto& pair : kTextColours) {
+      if (background == SystemColour(pair.background)) return ReadSystemColour(pair.text);
+    }
+  }
+  return ColourOf(font);
 }
 
 }  // namespace tk::win32

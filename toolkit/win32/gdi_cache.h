@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -11,10 +12,10 @@
 
 namespace tk::win32 {
 
-// The fonts and brushes of the toolkit's windows: controls with equal font
-// descriptions share one font object, and equal colours one brush. The cache
-// owns them all and deletes them when it goes, after the windows that use
-// them.
+// The fonts and brushes of the toolkit's windows, and the system colours
+// they are painted in: controls with equal font descriptions share one font
+// object, and equal colours one brush. The cache owns them all and deletes
+// them when it goes, after the windows that use them.
 class GdiCache {
  public:
   GdiCache() = default;
@@ -25,6 +26,25 @@ class GdiCache {
   // screen, and as much higher as a screen of `dpi` dots per inch needs.
   HFONT FontFor(const TFontRec& font, int dpi);
   HBRUSH BrushFor(COLORREF colour);
+  // Deletes every brush, once the system colours have changed; the windows
+  // take their brushes anew.
+  void ForgetBrushes() { brushes_.clear(); }
+
+  // The system colour at `index` (COLOR_WINDOW, ...). Every system colour
+  // the toolkit paints in is read here: from the system, or from the source
+  // a test puts in its place.
+  COLORREF ReadSystemColour(int index) const { return systemColour_(index); }
+  void SetSystemColourSource(std::function<COLORREF(int)> source) {
+    systemColour_ = std::move(source);
+  }
+  // The colour a scheme colour stands for: a system colour by its index, or
+  // the RGB colour itself.
+  COLORREF ColourOf(Colour colour) const;
+  // The colour of text written in `font` on `background`. Black, the colour
+  // every text of the scheme is written in, is the system's text colour for
+  // a background of the window or face colour, so that the text can be read
+  // in any colour scheme (on the standard one that text colour is black).
+  COLORREF TextColourOf(Colour font, Colour background) const;
 
   std::size_t FontCount() const { return fonts_.size(); }
   std::size_t BrushCount() const { return brushes_.size(); }
@@ -37,10 +57,7 @@ class GdiCache {
   };
   std::vector<MadeFont> fonts_;
   std::map<COLORREF, Brush> brushes_;
+  std::function<COLORREF(int)> systemColour_ = [](int index) { return GetSysColor(index); };
 };
-
-// The colour a scheme colour stands for: a system colour by its index, or
-// the RGB colour itself.
-COLORREF ToColorRef(Colour colour);
 
 }  // namespace tk::win32

@@ -30,6 +30,12 @@ void Label::FitToText() {
   ApplyLayout();
 }
 
+void Label::SetNamedControl(const tk::Window& control) {
+  if (const auto* named = dynamic_cast<const Win32Control*>(&control)) {
+    Host().NameControl(*this, *named);
+  }
+}
+
 void Label::SetSize(int width, int height) {
   fitted_ = false;
   Win32Control::SetSize(width, height);

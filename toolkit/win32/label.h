@@ -6,7 +6,8 @@
 
 namespace tk::win32 {
 
-// A static text control, beneath the other controls of its window.
+// A static text control, beneath the other controls of its window, or just
+// above the one it names.
 class Label final : public tk::Label, public Win32Control {
  public:
   explicit Label(ControlHost& host);
@@ -14,6 +15,9 @@ class Label final : public tk::Label, public Win32Control {
   void SetTransparent(bool on) override;
   Size MeasureText(const std::string& text) const override;
   void FitToText() override;
+  // The label's window stands just above the control's, where Windows
+  // looks for the name of a control without a text.
+  void SetNamedControl(const tk::Window& control) override;
   void SetSize(int width, int height) override;
   void SetBounds(const Rect& bounds) override;
   void SetText(const std::string& text) override;

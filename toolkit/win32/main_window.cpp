@@ -179,45 +179,62 @@ int MainWindow::Register(Win32Control& control) {
 
 void MainWindow::Unregister(Win32Control& control) {
   std::erase(controls_, &control);
+  std::erase_if(namings_, [&control](const Naming& naming) {
+    return naming.label == &control || naming.control == &control;
+  });
   if (current_ == &control) current_ = nullptr;
 }
 
-// The order is the one the windows would have if each had been made with
-// its control: every control above the ones numbered before it, and the
-// labels beneath all the others, each beneath the labels numbered before it.
-HWND MainWindow::WindowAbove(const Win32Control& control) const {
-  const auto madeWith = [&](bool beneath) {
-    return [&control, beneath](const Win32Control* other) {
-      return other != &control && other->IsBeneath() == beneath && other->IsMade() &&
-             other->Hwnd();
-    };
-  };
-  const auto windowOf = [](auto found, auto end) {
-    return found != end ? (*found)->Hwnd() : nullptr;
-  };
-  const auto at = std::find(controls_.begin(), controls_.end(), &control);
-  if (at == controls_.end()) return nullptr;
-  if (!control.IsBeneath()) {
-    // The first control numbered after it.
-    return windowOf(std::find_if(at + 1, controls_.end(), madeWith(false)), controls_.end());
+// Only a label names, and only a control of this window that stands above
+// the labels: a box, a list, a button or a panel.
+void MainWindow::NameControl(Win32Control& label, const Win32Control& control) {
+  if (!label.IsBeneath() || control.IsBeneath() || &control.Host() != this) return;
+  std::erase_if(namings_, [&label](const Naming& naming) { return naming.label == &label; });
+  namings_.push_back({&label, &control});
+  if (label.IsMade() && label.Hwnd()) label.PlaceInZOrder();
+}
+
+bool MainWindow::Names(const Win32Control& label) const {
+  return std::any_of(namings_.begin(), namings_.end(),
+                     [&label](const Naming& naming) { return naming.label == &label; });
+}
+
+// The order the windows would have if each had been made with its control:
+// every control above the ones numbered before it, and the labels beneath
+// all the others, each beneath the labels numbered before it; but a label
+// that names a control stands just above that control. Where a label
+// beneath overlaps a control, the control takes the mouse and the label,
+// clipped by it, never paints over it.
+std::vector<Win32Control*> MainWindow::ZOrder() const {
+  std::vector<Win32Control*> order;
+  order.reserve(controls_.size());
+  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+    if ((*control)->IsBeneath()) continue;
+    for (const Naming& naming : namings_) {
+      if (naming.control == *control) order.push_back(naming.label);
+    }
+    order.push_back(*control);
   }
-  // The last label numbered before it, or else the lowest of the others.
-  const auto label = std::find_if(std::make_reverse_iterator(at), controls_.rend(), madeWith(true));
-  if (label != controls_.rend()) return (*label)->Hwnd();
-  return windowOf(std::find_if(controls_.begin(), controls_.end(), madeWith(false)),
-                  controls_.end());
+  for (Win32Control* control : controls_) {
+    if (control->IsBeneath() && !Names(*control)) order.push_back(control);
+  }
+  return order;
+}
+
+HWND MainWindow::WindowAbove(const Win32Control& control) const {
+  const std::vector<Win32Control*> order = ZOrder();
+  const auto at = std::find(order.begin(), order.end(), &control);
+  if (at == order.end()) return nullptr;
+  for (auto above = std::make_reverse_iterator(at); above != order.rend(); ++above) {
+    if ((*above)->IsMade() && (*above)->Hwnd()) return (*above)->Hwnd();
+  }
+  return nullptr;
 }
 
 // In the order the windows stand, from the top: a new child window comes
 // beneath the ones made before it, so that most need no move into place.
 void MainWindow::MakeControls() {
-  std::vector<Win32Control*> order;
-  order.reserve(controls_.size());
-  std::copy_if(controls_.rbegin(), controls_.rend(), std::back_inserter(order),
-               [](const Win32Control* control) { return !control->IsBeneath(); });
-  std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(order),
-               [](const Win32Control* control) { return control->IsBeneath(); });
-  for (Win32Control* control : order) control->Hwnd();
+  for (Win32Control* control : ZOrder()) control->Hwnd();
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
@@ -245,65 +262,126 @@ bool MainWindow::FocusCurrent() {
   return true;
 }
 
+void MainWindow::ChangeColours() {
+  Gdi().ForgetBrushes();
+  ResolveColours();
+  for (Win32Control* control : controls_) control->ResolveColours();
+  RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const std::optional<LRESULT> handled = HandleOwn(message, wParam, lParam);
+  return handled ? *handled : Win32Control::HandleMessage(message, wParam, lParam);
+}
+
+std::optional<LRESULT> MainWindow::HandleOwn(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
-      // An accepted close ends the message loop; the window stays until its
-      // element destroys it.
-      if (!onClose_ || onClose_()) PostQuitMessage(0);
-      return 0;
+      return OnClose();
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-        application_.Minimise();
-        return 0;
-      }
-      break;
+      return OnSysCommand(wParam);
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && FocusCurrent()) return 0;
-      break;
+      return OnActivate(wParam);
     case WM_SETFOCUS:
-      if (FocusCurrent()) return 0;
-      break;
+      return OnFocus();
     case WM_WINDOWPOSCHANGING:
-      // However the window comes on the screen, its controls come with it.
-      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) MakeControls();
-      break;
-    case WM_WINDOWPOSCHANGED: {
-      LRESULT result = Default(message, wParam, lParam);
-      // While the window is off the screen the application window stays; it
-      // follows as the window shows.
-      if (IsWindowVisible(Hwnd())) application_.Follow(Hwnd());
-      return result;
-    }
-    case WM_ERASEBKGND: {
-      RECT client = ClientRect(Hwnd());
-      FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
-      return 1;
-    }
+      return OnPlacing(*reinterpret_cast<const WINDOWPOS*>(lParam));
+    case WM_WINDOWPOSCHANGED:
+      return OnPlaced(wParam, lParam);
+    case WM_ERASEBKGND:
+      return OnEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_COMMAND:
-      if (Win32Control* child = ChildOf(lParam)) {
-        child->OnCommand(HIWORD(wParam));
-        return 0;
-      }
-      break;
+      return OnChildCommand(wParam, lParam);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (Win32Control* child = ChildOf(lParam)) {
-        if (HBRUSH brush = child->PrepareDc(reinterpret_cast<HDC>(wParam))) {
-          return reinterpret_cast<LRESULT>(brush);
-        }
-      }
-      break;
+      return OnChildColours(reinterpret_cast<HDC>(wParam), lParam);
     case WM_DPICHANGED:
-      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return OnDpiChanged(wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+      ChangeColours();
       return 0;
+    case WM_SETTINGCHANGE:
+      return OnSettingChange(wParam);
     case WM_ENDSESSION:
-      if (wParam) services_.Terminate(0);
-      return 0;
+      return OnEndSession(wParam);
   }
-  return Win32Control::HandleMessage(message, wParam, lParam);
+  return std::nullopt;
+}
+
+// An accepted close ends the message loop; the window stays until its
+// element destroys it.
+LRESULT MainWindow::OnClose() {
+  if (!onClose_ || onClose_()) PostQuitMessage(0);
+  return 0;
+}
+
+std::optional<LRESULT> MainWindow::OnSysCommand(WPARAM command) {
+  if ((command & 0xFFF0) != SC_MINIMIZE) return std::nullopt;
+  application_.Minimise();
+  return 0;
+}
+
+std::optional<LRESULT> MainWindow::OnActivate(WPARAM state) {
+  const bool activated = LOWORD(state) != WA_INACTIVE && !HIWORD(state);
+  if (activated && FocusCurrent()) return 0;
+  return std::nullopt;
+}
+
+std::optional<LRESULT> MainWindow::OnFocus() {
+  if (FocusCurrent()) return 0;
+  return std::nullopt;
+}
+
+// However the window comes on the screen, its controls come with it.
+std::optional<LRESULT> MainWindow::OnPlacing(const WINDOWPOS& place) {
+  if (place.flags & SWP_SHOWWINDOW) MakeControls();
+  return std::nullopt;
+}
+
+// While the window is off the screen the application window stays; it
+// follows as the window shows.
+LRESULT MainWindow::OnPlaced(WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = Default(WM_WINDOWPOSCHANGED, wParam, lParam);
+  if (IsWindowVisible(Hwnd())) application_.Follow(Hwnd());
+  return result;
+}
+
+LRESULT MainWindow::OnEraseBackground(HDC dc) {
+  const RECT client = ClientRect(Hwnd());
+  FillRect(dc, &client, BackgroundBrush());
+  return 1;
+}
+
+std::optional<LRESULT> MainWindow::OnChildCommand(WPARAM wParam, LPARAM lParam) {
+  Win32Control* child = ChildOf(lParam);
+  if (!child) return std::nullopt;
+  child->OnCommand(HIWORD(wParam));
+  return 0;
+}
+
+std::optional<LRESULT> MainWindow::OnChildColours(HDC dc, LPARAM child) {
+  Win32Control* control = ChildOf(child);
+  HBRUSH brush = control ? control->PrepareDc(dc) : nullptr;
+  if (!brush) return std::nullopt;
+  return reinterpret_cast<LRESULT>(brush);
+}
+
+LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+  return 0;
+}
+
+// Switching high contrast on or off changes the system colours too.
+std::optional<LRESULT> MainWindow::OnSettingChange(WPARAM setting) {
+  if (setting == SPI_SETHIGHCONTRAST) ChangeColours();
+  return std::nullopt;
+}
+
+LRESULT MainWindow::OnEndSession(WPARAM ending) {
+  if (ending) services_.Terminate(0);
+  return 0;
 }
 
 }  // namespace tk::win32

@@ -53,6 +53,7 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   int Register(Win32Control& control) override;
   void Unregister(Win32Control& control) override;
   HWND WindowAbove(const Win32Control& control) const override;
+  void NameControl(Win32Control& label, const Win32Control& control) override;
   void SetCurrent(Win32Control& control) override { current_ = &control; }
   bool MoveFocus(const Win32Control& from, bool backwards) override;
 
@@ -80,6 +81,29 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   void ApplyIcon();
   // Makes the window of every control not made yet.
   void MakeControls();
+  // The controls in the order their windows stand, from the top.
+  std::vector<Win32Control*> ZOrder() const;
+  // Whether the label names a control.
+  bool Names(const Win32Control& label) const;
+  // The system colours have changed: every control takes its colours and
+  // brush anew and is painted again.
+  void ChangeColours();
+
+  // The messages the window handles itself, one handler each; nullopt
+  // leaves a message to the default handling.
+  std::optional<LRESULT> HandleOwn(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnClose();
+  std::optional<LRESULT> OnSysCommand(WPARAM command);
+  std::optional<LRESULT> OnActivate(WPARAM state);
+  std::optional<LRESULT> OnFocus();
+  std::optional<LRESULT> OnPlacing(const WINDOWPOS& place);
+  LRESULT OnPlaced(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEraseBackground(HDC dc);
+  std::optional<LRESULT> OnChildCommand(WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> OnChildColours(HDC dc, LPARAM child);
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> OnSettingChange(WPARAM setting);
+  LRESULT OnEndSession(WPARAM ending);
 
   ApplicationWindow& application_;
   int dpi_ = kLayoutDpi;
@@ -87,6 +111,12 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
+  // Each label that names a control, with the control it names.
+  struct Naming {
+    Win32Control* label;
+    const Win32Control* control;
+  };
+  std::vector<Naming> namings_;
   std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;

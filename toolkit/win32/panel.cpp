@@ -41,9 +41,10 @@ void Panel::Paint() {
   look.borderWidth = Host().Scale().Thickness(look.borderWidth);
   PanelPainting painting = PaintPanel(client.right, client.bottom, look);
   for (const PaintLine& line : painting.lines) {
-    COLORREF colour = line.colour == PaintColour::Highlight ? GetSysColor(COLOR_BTNHIGHLIGHT)
-                      : line.colour == PaintColour::Shadow  ? GetSysColor(COLOR_BTNSHADOW)
-                                                            : Background();
+    COLORREF colour = line.colour == PaintColour::Highlight
+                          ? Gdi().ReadSystemColour(COLOR_BTNHIGHLIGHT)
+                      : line.colour == PaintColour::Shadow ? Gdi().ReadSystemColour(COLOR_BTNSHADOW)
+                                                           : Background();
     Pen pen(CreatePen(PS_SOLID, 1, colour));
     Selection selection(dc.Get(), pen.Get());
     POINT points[3];

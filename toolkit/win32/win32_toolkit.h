@@ -39,6 +39,7 @@ class Win32Toolkit final : public Toolkit {
   // The services the windows end the process and report faults through.
   Services& System() const { return services_; }
   const GdiCache& Gdi() const { return gdi_; }
+  GdiCache& Gdi() { return gdi_; }
 
  private:
   // Declared first: its fonts and brushes outlive every window.

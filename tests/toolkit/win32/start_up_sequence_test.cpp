@@ -177,15 +177,18 @@ const Table kStarting{
 
 // The message loop started: the main window shown once, every control not
 // made yet made as it comes, from the top of the order down (so that only
-// the edit boxes and separators, which come beneath lists made before them,
-// are moved into place), the labels last and beneath them all; then the
-// application window takes the main window's place and width, and the
-// taskbar button its icon.
+// those that come above lists made before them, the three converter labels,
+// each just above the control it names, the edit boxes and the separators,
+// are moved into place), the rule last; then the application window takes
+// the main window's place and width, and the taskbar button its icon.
 const Table kShowing{
     Must(kMain, "ShowWindow", "SW_SHOWNORMAL"),
     Must(kMain, "WM_SHOWWINDOW", "shown"),
     Moved(kMain, kShow),
+    ControlMade("number label", ZOrder::Moved),
     ControlMade("number box", ZOrder::Moved),
+    ControlMade("source base label", ZOrder::Moved),
+    ControlMade("target base label", ZOrder::Moved),
     ControlMade("converted box", ZOrder::Moved),
     ControlMade("vertical separator", ZOrder::Moved),
     ControlMade("horizontal separator", ZOrder::Moved),
@@ -203,9 +206,6 @@ const Table kShowing{
     ControlMade("О... button", ZOrder::AsMade),
     ControlMade("Результат button", ZOrder::AsMade),
     ControlMade("result rule", ZOrder::AsMade),
-    ControlMade("number label", ZOrder::AsMade),
-    ControlMade("source base label", ZOrder::AsMade),
-    ControlMade("target base label", ZOrder::AsMade),
     Moved(kApplication, kMoveAndResize),
     Must(kApplication, "WM_SETICON", "ICON_SMALL"),
     Must(kApplication, "WM_SETICON", "ICON_BIG"),

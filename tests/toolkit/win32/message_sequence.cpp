@@ -381,9 +381,12 @@ std::string Line(const Recorded& recorded) {
   return line;
 }
 
-std::string Line(const Expected& entry) {
+// A line as a list shows it: a table's with whether it must or may come,
+// a recording's in the same columns.
+std::string Listed(const Expected& entry) {
   return (entry.presence == Expected::Presence::Must ? "must " : "may  ") + Line(entry.recorded);
 }
+std::string Listed(const Recorded& recorded) { return "     " + Line(recorded); }
 
 // The lines around `at`, numbered from 1 and the one at `at` marked; past
 // the end, where the end is.
@@ -396,7 +399,7 @@ std::string Around(const Entries& entries, std::size_t at) {
   for (std::size_t k = first; k < last; ++k) {
     std::string number = std::to_string(k + 1);
     number.insert(0, number.size() < 4 ? 4 - number.size() : 0, ' ');
-    text << (k == at ? "  >> " : "     ") << number << "  " << Line(entries[k]) << '\n';
+    text << (k == at ? "  >> " : "     ") << number << "  " << Listed(entries[k]) << '\n';
   }
   if (at >= entries.size()) text << "  >> (the end)\n";
   return text.str();
@@ -540,7 +543,8 @@ void MessageRecorder::OnCall(const char* call, HWND window, std::string detail) 
 
 bool MessageRecorder::InsideNoise() const {
   return (dispatched_ && dispatched_->noise) ||
-         std::any_of(frames_.begin(), frames_.end(), [](const Frame& frame) { return frame.noise; });
+         std::any_of(frames_.begin(), frames_.end(),
+                     [](const Frame& frame) { return frame.noise; });
 }
 
 bool MessageRecorder::Counts(HWND window) const {

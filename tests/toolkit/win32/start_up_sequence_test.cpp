@@ -13,6 +13,7 @@
 namespace win32_test {
 namespace {
 
+// Each control of the layout by the name the tables give it.
 struct ControlRole {
   const layout::Control* control;
   const char* role;
@@ -47,6 +48,7 @@ constexpr ControlRole kControlRoles[] = {
     {&layout::kHorizontalSeparator, "horizontal separator"},
 };
 
+// The window class a control of the kind is made of.
 const char* ClassOf(layout::Kind kind) {
   switch (kind) {
     case layout::Kind::Label:
@@ -123,7 +125,7 @@ Sequence BaseListMade(const char* list, ZOrder order) {
 }
 
 // A control made as the main window comes on the screen, in its place and
-// size and with its text and style: it is visible with its parent, and its
+// size and with its text and style: it is visible as it is made, and its
 // font is set without a repaint.
 Sequence ControlMade(const char* control, ZOrder order) {
   Sequence entries{Must(control, "made"), Must(control, "WM_SHOWWINDOW", "shown")};
@@ -133,7 +135,8 @@ Sequence ControlMade(const char* control, ZOrder order) {
 }
 
 // The notifications of a text set in an edit box, and the box's element
-// reading it. Windows tells of an update only when it is to draw the box.
+// reading it. EN_UPDATE tells that the box is about to be drawn: wine sends
+// it with every change, Windows may not.
 Sequence TextChanged(const char* box) {
   const std::string from = std::string(" from ") + box;
   return {May(kMain, "WM_COMMAND", "EN_UPDATE" + from),
@@ -143,8 +146,8 @@ Sequence TextChanged(const char* box) {
 
 // The scheme built: the application window and the main window, which
 // takes its border, caption, icon, place, font and size, one request each;
-// then the base lists, made as their elements start, from the last element
-// to the first, each above the ones before.
+// then the base lists, made as their elements start (from the last element
+// to the first), each after the first moved into its place in the order.
 const Table kBuilding{
     Must(kApplication, "made"),
     Must(kMain, "made"),
@@ -247,12 +250,12 @@ TEST(StartUpSequence, StartUpAndOnePressAskTheWindowSystemForWhatTheTablesListAn
   std::optional<TClassMainForm_D862FC> scheme;
   const auto step = [&](const char* name, const Sequence& table, const std::function<void()>& run) {
     const testing::AssertionResult followed = FollowsTable(recorder.Record(run), table);
-    if (!followed) ADD_FAILURE() << "Step \"" << name << "\": " << followed.message();
+    if (!followed) ADD_FAILURE() << "While " << name << ", " << followed.message();
   };
 
-  step("the scheme built", kBuilding, [&] { scheme.emplace(toolkit, toolkit.System()); });
-  step("the scheme started", kStarting, [&] { scheme->Start(); });
-  step("the message loop started", kShowing, [&] {
+  step("the scheme is built", kBuilding, [&] { scheme.emplace(toolkit, toolkit.System()); });
+  step("the scheme starts", kStarting, [&] { scheme->Start(); });
+  step("the message loop starts", kShowing, [&] {
     toolkit.PostQuit();
     toolkit.RunMessageLoop();
   });
@@ -266,11 +269,11 @@ TEST(StartUpSequence, StartUpAndOnePressAskTheWindowSystemForWhatTheTablesListAn
   ASSERT_TRUE(number && sourceBases && press);
   // From base 16 (the 15th item) to base 2, as the lists start.
   SendMessageW(sourceBases, CB_SETCURSEL, 14, 0);
-  step("\"ff\" typed", kTyping, [&] {
+  step("\"ff\" is typed", kTyping, [&] {
     for (wchar_t typed : {L'f', L'f'}) SendMessageW(number, WM_CHAR, typed, 0);
   });
   PumpMessages();
-  step("\"Результат\" pressed", kPressing, [&] { SendMessageW(press, BM_CLICK, 0, 0); });
+  step("\"Результат\" is pressed", kPressing, [&] { SendMessageW(press, BM_CLICK, 0, 0); });
   EXPECT_EQ(WindowText(recorder.WindowOf("converted box")), L"11111111");
 }
 

@@ -8,7 +8,7 @@ TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
   panel.Top = place.top;
   panel.Width = place.width;
   panel.Height = place.height;
-  panel.Color = tk::SystemColour(tk::kColorBtnFace);
+  panel.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
   panel.BevelOuter = 0;  // none
   panel.BevelInner = 2;  // raised
   panel.BevelWidth = 1;

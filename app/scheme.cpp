@@ -15,7 +15,7 @@ namespace {
 // Windows whose system locale is not Cyrillic picks a bitmap face of
 // "MS Sans Serif" that has no Cyrillic glyphs, and every Russian caption
 // would show as boxes.
-tk::TFontRec InterfaceFont() { return {"MS Sans Serif", 8, 0, 0, tk::Charset::Cyrillic}; }
+tk::TFontRec InterfaceFont() { return {"MS Sans Serif", 8, 0, {}, tk::Charset::Cyrillic}; }
 
 // How a kind of control looks: background colour, 3D edge and pointer.
 struct ControlLook {
@@ -23,9 +23,9 @@ struct ControlLook {
   bool edge3D;
   int cursor;
 };
-const ControlLook kEditLook{tk::SystemColour(tk::kColorWindow), true, THIWin::kTextPointer};
-const ControlLook kListLook{tk::SystemColour(tk::kColorWindow), true, 0};
-const ControlLook kFaceLook{tk::SystemColour(tk::kColorBtnFace), false, 0};
+const ControlLook kEditLook{tk::Colour::Of(tk::SystemColour::Window), true, THIWin::kTextPointer};
+const ControlLook kListLook{tk::Colour::Of(tk::SystemColour::Window), true, 0};
+const ControlLook kFaceLook{tk::Colour::Of(tk::SystemColour::ButtonFace), false, 0};
 
 // The settings that every label, edit box, list and button shares; the tab
 // order number stays 0 and transparency off.
@@ -81,7 +81,7 @@ std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
   form.Width = layout::kMainWindow.box.width;
   form.Height = layout::kMainWindow.box.height;
   form.SetBorderStyle(1);
-  form.Color = tk::SystemColour(tk::kColorBtnFace);
+  form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
   form.SetCaption(Utf8ToCp1251(layout::kMainWindow.caption));
   form.SetIcon(resource::kIcon);
   form.Opacity = 255;

@@ -30,14 +30,20 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// A colour as the scheme writes it: a negative value names a system colour by
-// the index in its low byte, any other value is an RGB colour (0 is black).
-using Colour = std::int32_t;
-inline constexpr Colour SystemColour(int index) {
-  return static_cast<Colour>(0xFF000000u | static_cast<std::uint32_t>(index));
-}
-inline constexpr int kColorWindow = 5;
-inline constexpr int kColorBtnFace = 15;
+// The system's colours that the program's windows take: the backgrounds of
+// windows and of 3D faces. They follow the colour scheme.
+enum class SystemColour : std::uint8_t { Window, ButtonFace };
+
+// A colour: one of the system's, or else an RGB value (0x00BBGGRR; 0 is
+// black).
+struct Colour {
+  std::optional<SystemColour> system;
+  std::uint32_t rgb = 0;
+
+  static constexpr Colour Of(SystemColour colour) { return {colour, 0}; }
+  static constexpr Colour Rgb(std::uint32_t rgb) { return {std::nullopt, rgb}; }
+  bool operator==(const Colour&) const = default;
+};
 
 // The style bits of a font description.
 inline constexpr std::uint8_t kFontBold = 1;
@@ -55,7 +61,7 @@ struct TFontRec {
   std::string name;
   std::uint8_t size = 0;
   std::uint8_t style = 0;
-  Colour colour = 0;
+  Colour colour;
   Charset charset = Charset::Default;
 
   bool operator==(const TFontRec&) const = default;

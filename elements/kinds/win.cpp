@@ -2,7 +2,7 @@
 
 THIWin::THIWin(ElementContext& ctx, THIWin* parent)
     // A window without a parent starts in the 3D face colour.
-    : Color(parent ? parent->Color : tk::SystemColour(tk::kColorBtnFace)),
+    : Color(parent ? parent->Color : tk::Colour::Of(tk::SystemColour::ButtonFace)),
       ctx_(ctx),
       parent_(parent) {}
 

@@ -28,7 +28,7 @@ class THIWin {
   int Top = 0;
   int Width = 0;   // 0 leaves the control's width as it is
   int Height = 0;  // 0 leaves the control's height as it is
-  tk::Colour Color = 0;  // copied from the parent at construction
+  tk::Colour Color;  // copied from the parent at construction
   bool Ctl3D = false;
   bool Visible = true;
   bool Enabled = true;

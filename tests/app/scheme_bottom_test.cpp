@@ -93,7 +93,7 @@ TEST_F(StartedScheme, SeparatorsAreRaisedPanelsAtTheirPlaces) {
     EXPECT_EQ(panel.bounds.width, separator->box.width);
     EXPECT_EQ(panel.bounds.height, separator->box.height);
     EXPECT_EQ(panel.parent, &Window());
-    EXPECT_EQ(panel.colour, tk::SystemColour(tk::kColorBtnFace));
+    EXPECT_EQ(panel.colour, tk::Colour::Of(tk::SystemColour::ButtonFace));
     EXPECT_EQ(panel.text, "");
     EXPECT_EQ(panel.look.outer, tk::Bevel::None);
     EXPECT_EQ(panel.look.inner, tk::Bevel::Raised);

@@ -18,14 +18,14 @@ TEST_F(StartedScheme, MainWindowCarriesItsSettings) {
   EXPECT_EQ(window.bounds.width, layout::kMainWindow.box.width);
   EXPECT_EQ(window.bounds.height, layout::kMainWindow.box.height);
   EXPECT_TRUE(window.fixedBorder);
-  EXPECT_EQ(window.colour, tk::SystemColour(tk::kColorBtnFace));
+  EXPECT_EQ(window.colour, tk::Colour::Of(tk::SystemColour::ButtonFace));
   EXPECT_EQ(window.text, Utf8ToCp1251(layout::kMainWindow.caption));
   EXPECT_EQ(window.icon, resource::kIcon);
   EXPECT_FALSE(window.opacity.has_value()) << "a fully opaque window is not made translucent";
   EXPECT_EQ(window.font.name, "MS Sans Serif");
   EXPECT_EQ(window.font.size, 8);
   EXPECT_EQ(window.font.style, 0);
-  EXPECT_EQ(window.font.colour, 0);
+  EXPECT_EQ(window.font.colour, tk::Colour::Rgb(0));
   EXPECT_TRUE(window.tabNavigation);
 }
 
@@ -53,10 +53,10 @@ struct LookCase {
 };
 
 const LookCase kLooks[] = {
-    {ControlKind::Label, tk::SystemColour(tk::kColorBtnFace), false, tk::Pointer::Arrow},
-    {ControlKind::Button, tk::SystemColour(tk::kColorBtnFace), false, tk::Pointer::Arrow},
-    {ControlKind::Edit, tk::SystemColour(tk::kColorWindow), true, tk::Pointer::IBeam},
-    {ControlKind::ComboBox, tk::SystemColour(tk::kColorWindow), true, tk::Pointer::Arrow},
+    {ControlKind::Label, tk::Colour::Of(tk::SystemColour::ButtonFace), false, tk::Pointer::Arrow},
+    {ControlKind::Button, tk::Colour::Of(tk::SystemColour::ButtonFace), false, tk::Pointer::Arrow},
+    {ControlKind::Edit, tk::Colour::Of(tk::SystemColour::Window), true, tk::Pointer::IBeam},
+    {ControlKind::ComboBox, tk::Colour::Of(tk::SystemColour::Window), true, tk::Pointer::Arrow},
 };
 
 // Every label, button, edit box and list: its kind's look, and the one font
@@ -81,7 +81,7 @@ TEST_F(StartedScheme, EveryControlHasItsKindsLookAndTheCyrillicFont) {
       EXPECT_EQ(control->font.name, "MS Sans Serif");
       EXPECT_EQ(control->font.size, 8);
       EXPECT_EQ(control->font.style, 0);
-      EXPECT_EQ(control->font.colour, 0);
+      EXPECT_EQ(control->font.colour, tk::Colour::Rgb(0));
       EXPECT_EQ(control->font.charset, tk::Charset::Cyrillic);
     }
   }

@@ -30,7 +30,7 @@
 namespace contract {
 
 inline tk::TFontRec ControlFont(std::uint8_t size = 8) {
-  return {"MS Sans Serif", size, 0, 0, tk::Charset::Cyrillic};
+  return {"MS Sans Serif", size, 0, {}, tk::Charset::Cyrillic};
 }
 
 template <class Driver>
@@ -39,7 +39,7 @@ class ToolkitContract : public ::testing::Test {
   ToolkitContract() {
     window->SetPosition(20, 105);
     window->SetSize(420, 170);
-    window->SetColour(tk::SystemColour(tk::kColorBtnFace));
+    window->SetColour(tk::Colour::Of(tk::SystemColour::ButtonFace));
     window->SetFont(ControlFont());
   }
 

@@ -36,7 +36,7 @@ class MemoryWindow : public virtual Window {
   const std::int32_t handle;
 
   Rect bounds;
-  Colour colour = 0;
+  Colour colour;
   bool enabled = true;
   bool visible;  // controls start visible, a main window hidden
   Pointer pointer = Pointer::Arrow;

@@ -140,8 +140,8 @@ class Win32Control : public virtual Window, public WindowObject {
   // Present until the window is made.
   std::optional<Recipe> recipe_;
   // As the scheme wrote them, and as the system colours resolve them.
-  Colour colour_ = SystemColour(COLOR_BTNFACE);
-  Colour fontColour_ = 0;
+  Colour colour_ = Colour::Of(SystemColour::ButtonFace);
+  Colour fontColour_;
   COLORREF background_ = 0;
   HBRUSH backgroundBrush_ = nullptr;  // owned by the cache
   COLORREF textColour_ = 0;

@@ -29,19 +29,15 @@ HBRUSH GdiCache::BrushFor(COLORREF colour) {
 }
 
 COLORREF GdiCache::ColourOf(Colour colour) const {
-  return colour < 0 ? ReadSystemColour(colour & 0xFF) : static_cast<COLORREF>(colour);
+  if (!colour.system) return static_cast<COLORREF>(colour.rgb);
+  return ReadSystemColour(*colour.system == SystemColour::Window ? COLOR_WINDOW : COLOR_BTNFACE);
 }
 
 COLORREF GdiCache::TextColourOf(Colour font, Colour background) const {
-  // The system's backgrounds and the colours the system writes on them.
-  static constexpr struct {
-    int background;
-    int text;
-  } kTextColours[] = {{COLOR_WINDOW, COLOR_WINDOWTEXT}, {COLOR_BTNFACE, COLOR_BTNTEXT}};
-  if (font == 0) {
-    for (const auto& pair : kTextColours) {
-      if (background == SystemColour(pair.background)) return ReadSystemColour(pair.text);
-    }
+  // On the system's backgrounds the system writes in colours of its own.
+  if (font == Colour::Rgb(0) && background.system) {
+    return ReadSystemColour(*background.system == SystemColour::Window ? COLOR_WINDOWTEXT
+                                                                       : COLOR_BTNTEXT);
   }
   return ColourOf(font);
 }

@@ -47,12 +47,12 @@ TEST_F(ControlKindElements, LabelAndButtonMakeTheirControlAtOnceEditAndListInIni
 }
 
 TEST_F(ControlKindElements, ConstructionCopiesTheParentColour) {
-  form.Color = tk::SystemColour(tk::kColorBtnFace);
+  form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
   THILabel label(ctx, &form);
-  EXPECT_EQ(label.Color, tk::SystemColour(tk::kColorBtnFace));
-  form.Color = 0x123456;
+  EXPECT_EQ(label.Color, tk::Colour::Of(tk::SystemColour::ButtonFace));
+  form.Color = tk::Colour::Rgb(0x123456);
   THIButton button(ctx, &form);
-  EXPECT_EQ(button.Color, 0x123456);
+  EXPECT_EQ(button.Color, tk::Colour::Rgb(0x123456));
 }
 
 TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
@@ -61,17 +61,17 @@ TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
   edit.Top = 10;
   edit.Width = 120;
   edit.Height = 20;
-  edit.Color = tk::SystemColour(tk::kColorWindow);
+  edit.Color = tk::Colour::Of(tk::SystemColour::Window);
   edit.Ctl3D = true;
   edit.Cursor = THIWin::kTextPointer;
-  edit.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
+  edit.Font = {"MS Sans Serif", 8, 0, {}, tk::Charset::Default};
   edit.Init();
   const tk::MemoryEditBox& box = Of(edit);
   EXPECT_EQ(box.bounds.left, 105);
   EXPECT_EQ(box.bounds.top, 10);
   EXPECT_EQ(box.bounds.width, 120);
   EXPECT_EQ(box.bounds.height, 20);
-  EXPECT_EQ(box.colour, tk::SystemColour(tk::kColorWindow));
+  EXPECT_EQ(box.colour, tk::Colour::Of(tk::SystemColour::Window));
   EXPECT_TRUE(box.edge3D);
   EXPECT_EQ(box.pointer, tk::Pointer::IBeam);
   EXPECT_EQ(box.font.name, "MS Sans Serif");
@@ -90,9 +90,9 @@ TEST_F(ControlKindElements, ZeroWidthOrHeightKeepsTheControlsOwn) {
 }
 
 TEST_F(ControlKindElements, ParentFontReplacesTheOwnFont) {
-  form.Font = {"Parent Font", 10, tk::kFontBold, 0, tk::Charset::Cyrillic};
+  form.Font = {"Parent Font", 10, tk::kFontBold, {}, tk::Charset::Cyrillic};
   THIButton button(ctx, &form);
-  button.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
+  button.Font = {"MS Sans Serif", 8, 0, {}, tk::Charset::Default};
   button.ParentFont = true;
   button.Init();
   EXPECT_EQ(Of(button).font.name, "Parent Font");
@@ -217,7 +217,7 @@ TEST_F(ControlKindElements, LabelAutoSizeReplacesTheWrittenSizeAndFollowsTheCapt
   label.Width = 200;
   label.Height = 50;
   label.AutoSize = true;
-  label.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
+  label.Font = {"MS Sans Serif", 8, 0, {}, tk::Charset::Default};
   label.SetCaption("abcd");
   label.Init();
   // The in-memory font is 6 pixels a character in a 14-pixel cell.
@@ -234,7 +234,7 @@ TEST_F(ControlKindElements, LabelAutoSizeReplacesTheWrittenSizeAndFollowsTheCapt
 TEST_F(ControlKindElements, LabelAutoSizeMeasuresInItsOwnFont) {
   THILabel label(ctx, &form);
   label.AutoSize = true;
-  label.Font = {"MS Sans Serif", 22, 0, 0, tk::Charset::Default};  // a 28-pixel cell
+  label.Font = {"MS Sans Serif", 22, 0, {}, tk::Charset::Default};  // a 28-pixel cell
   label.SetCaption("ab");
   label.Init();
   EXPECT_EQ(Of(label).bounds.width, 2 * 12 + 1);

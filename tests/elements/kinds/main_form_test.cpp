@@ -33,15 +33,15 @@ TEST_F(MainFormElement, InitAppliesTheOtherSettingsAndLeavesShowingToTheLoop) {
   form.Top = 105;
   form.Width = 420;
   form.Height = 170;
-  form.Color = tk::SystemColour(tk::kColorBtnFace);
-  form.Font = {"MS Sans Serif", 8, 0, 0, tk::Charset::Default};
+  form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
+  form.Font = {"MS Sans Serif", 8, 0, {}, tk::Charset::Default};
   form.Init();
   const tk::MemoryMainWindow& window = Of(form);
   EXPECT_EQ(window.bounds.left, 20);
   EXPECT_EQ(window.bounds.top, 105);
   EXPECT_EQ(window.bounds.width, 420);
   EXPECT_EQ(window.bounds.height, 170);
-  EXPECT_EQ(window.colour, tk::SystemColour(tk::kColorBtnFace));
+  EXPECT_EQ(window.colour, tk::Colour::Of(tk::SystemColour::ButtonFace));
   EXPECT_EQ(window.font.name, "MS Sans Serif");
   EXPECT_FALSE(window.visible);
   EXPECT_FALSE(window.opacity.has_value());  // 255 leaves the window opaque

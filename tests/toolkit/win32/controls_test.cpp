@@ -121,11 +121,12 @@ TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   struct Case {
     bool label;  // a label, or else an edit box
     tk::Colour colour;
+    COLORREF painted;
   };
   const Case cases[] = {
-      {true, 0x0000FF},
-      {false, 0xFF0000},
-      {true, tk::SystemColour(COLOR_INFOBK)},
+      {true, tk::Colour::Rgb(0x0000FF), 0x0000FF},
+      {false, tk::Colour::Rgb(0xFF0000), 0xFF0000},
+      {true, tk::Colour::Of(tk::SystemColour::Window), GetSysColor(COLOR_WINDOW)},
   };
   std::vector<tk::Window*> made;
   int top = 5;
@@ -144,12 +145,10 @@ TEST_F(ControlsTest, LabelsAndEditBoxesPaintTheirBackgroundColour) {
   UpdateWindow(Main());
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(k);
-    COLORREF expected =
-        cases[k].colour < 0 ? GetSysColor(cases[k].colour & 0xFF) : cases[k].colour;
     HDC dc = GetDC(Of(*made[k]));
     RECT client{};
     GetClientRect(Of(*made[k]), &client);
-    EXPECT_EQ(GetPixel(dc, client.right - 3, client.bottom - 3), expected);
+    EXPECT_EQ(GetPixel(dc, client.right - 3, client.bottom - 3), cases[k].painted);
     ReleaseDC(Of(*made[k]), dc);
   }
 }
@@ -196,7 +195,7 @@ TEST_F(ControlsTest, PlaceAndSizeInOneStepMatchAMoveThenAResize) {
 TEST_F(ControlsTest, ABoxUnderALabelMadeBeforeItStaysWholeAndTakesClicks) {
   tk::Button& focused = MakeButton({35, 85, 65, 20}, "Результат");
   tk::Label& rule = MakeLabel({260, 75, 80, 14}, "________");
-  rule.SetColour(0x0000FF);
+  rule.SetColour(tk::Colour::Rgb(0x0000FF));
   tk::EditBox& box = MakeEdit({260, 60, 90, 20});
   Start();
   RedrawWindow(Of(rule), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -260,7 +259,7 @@ TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
     controls.push_back(std::move(made));
     HWND early = windowFirst ? Of(control) : nullptr;
     control.SetBounds(c.box);
-    control.SetColour(tk::SystemColour(tk::kColorWindow));
+    control.SetColour(tk::Colour::Of(tk::SystemColour::Window));
     control.SetFont(ControlFont());
     control.SetText(Utf8ToCp1251(c.text));
     if (auto* edit = dynamic_cast<tk::EditBox*>(&control)) edit->SetEdge3D(false);

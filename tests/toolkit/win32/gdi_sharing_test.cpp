@@ -32,7 +32,7 @@ TEST_F(GdiSharingTest, EqualFontsShareOneFontObjectAndEqualColoursOneBrush) {
   for (int k = 0; k < 4; ++k) MakeEdit({130, 5 + 25 * k, 80, 21});
   MakeLabel({5, 80, 80, 14}, "в систему");
   EXPECT_EQ(toolkit.Gdi().BrushCount(), 2u);
-  edit.SetColour(0x00FF00);
+  edit.SetColour(tk::Colour::Rgb(0x00FF00));
   EXPECT_EQ(toolkit.Gdi().BrushCount(), 3u);
 }
 

@@ -20,7 +20,7 @@ namespace win32_test {
 
 // The font that the program gives every control.
 inline tk::TFontRec ControlFont() {
-  return {"MS Sans Serif", 8, 0, 0, tk::Charset::Cyrillic};
+  return {"MS Sans Serif", 8, 0, {}, tk::Charset::Cyrillic};
 }
 
 using tk::win32::WindowText;
@@ -120,7 +120,7 @@ class ProgramWindow : public ::testing::Test {
     window->SetFixedBorder();
     window->SetIcon(resource::kIcon);
     window->SetPosition(20, 105);
-    window->SetColour(tk::SystemColour(tk::kColorBtnFace));
+    window->SetColour(tk::Colour::Of(tk::SystemColour::ButtonFace));
     window->SetFont(ControlFont());
     window->SetSize(420, 170);
   }
@@ -152,7 +152,7 @@ class ProgramWindow : public ::testing::Test {
     controls.push_back(std::move(made));
     control.SetPosition(bounds.left, bounds.top);
     control.SetSize(bounds.width, bounds.height);
-    control.SetColour(tk::SystemColour(windowColoured ? tk::kColorWindow : tk::kColorBtnFace));
+    control.SetColour(tk::Colour::Of(windowColoured ? tk::SystemColour::Window : tk::SystemColour::ButtonFace));
     control.SetFont(ControlFont());
     if (!utf8Text.empty()) control.SetText(Utf8ToCp1251(utf8Text));
     return control;

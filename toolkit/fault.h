@@ -28,9 +28,6 @@ class FixedText {
     return *this << part.View();
   }
   std::string_view View() const { return {text_, length_}; }
-  friend bool operator==(const FixedText& text, std::string_view other) {
-    return text.View() == other;
-  }
 
  private:
   char text_[Capacity];

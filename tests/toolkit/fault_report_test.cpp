@@ -29,7 +29,7 @@ TEST(ErrorBoxText, FillsClassModuleOffsetAndMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(tk::ErrorBoxText("Exception", {c.path, c.offset}, c.message), c.text);
+    EXPECT_EQ(tk::ErrorBoxText("Exception", {c.path, c.offset}, c.message).View(), c.text);
   }
 }
 
@@ -48,7 +48,7 @@ TEST(HexText, UpperCaseDigitsPaddedWithZeros) {
       {0x123456789AB, 8, "123456789AB"},
       {UINTMAX_MAX, 8, "FFFFFFFFFFFFFFFF"},
   };
-  for (const Case& c : cases) EXPECT_EQ(tk::HexText(c.value, c.minDigits), c.text);
+  for (const Case& c : cases) EXPECT_EQ(tk::HexText(c.value, c.minDigits).View(), c.text);
 }
 
 struct FaultReport : ElementFixture {

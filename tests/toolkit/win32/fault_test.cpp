@@ -66,7 +66,7 @@ TEST(FaultMessageTest, EveryFaultCodeGetsItsMessage) {
       record.ExceptionInformation[0] = c.access[0];
       record.ExceptionInformation[1] = c.access[1];
     }
-    EXPECT_EQ(tk::win32::ProcessorFaultMessage(record), c.message);
+    EXPECT_EQ(tk::win32::ProcessorFaultMessage(record).View(), c.message);
   }
 }
 
@@ -79,7 +79,7 @@ TEST(LocateCodeTest, CodeOfTheProgramIsAnOffsetIntoTheProgramFile) {
   EXPECT_EQ(place.offset, address - base);
   std::string offset = Hex(address - base);
   ASSERT_EQ(offset.size(), 8u);
-  EXPECT_EQ(tk::ErrorBoxText("Exception", place, "Division by zero"),
+  EXPECT_EQ(tk::ErrorBoxText("Exception", place, "Division by zero").View(),
             "Exception Exception in module " + tk::win32::FromWide(ThisProgram()) + " at " +
                 offset + ".\nDivision by zero");
 }

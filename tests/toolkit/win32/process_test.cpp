@@ -500,7 +500,10 @@ TEST(ErrorBoxTest, EveryFaultStateEndsInTheBoxOrExitCode1WithinSeconds) {
     std::optional<DWORD> exitCode = child.WaitForExit(30000);
     if (!box) took = GetTickCount64() - start;
     EXPECT_EQ(exitCode, std::optional<DWORD>(1));
-    std::printf("%-50s %s after %llu ms\n", name.c_str(), box ? "box" : "exit code 1",
+    std::string outcome = box        ? "box"
+                          : exitCode ? "exit code " + std::to_string(*exitCode)
+                                     : "still running";
+    std::printf("%-50s %s after %llu ms\n", name.c_str(), outcome.c_str(),
                 static_cast<unsigned long long>(took));
   }
 }

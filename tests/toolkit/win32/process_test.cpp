@@ -475,38 +475,53 @@ std::string BoxMessageOf(const FaultState& state) {
 // Every fault state ends within seconds of the fault: with the box, which
 // stays up until it is answered and then ends the process with exit code 1,
 // or with exit code 1 without it; never with a hang or with clean-up code
-// run. The log gives each state's outcome and the time it took.
-TEST(ErrorBoxTest, EveryFaultStateEndsInTheBoxOrExitCode1WithinSeconds) {
-  for (const FaultState& state : kFaultStates) {
-    std::string name = tk::win32::FromWide(ModeName(state));
-    SCOPED_TRACE(name);
-    ULONGLONG start = GetTickCount64();
-    test_support::ChildProcess child = StartChild(ModeName(state));
-    HWND box = state.outcome == ExitCode1 ? nullptr : WaitForWindow(child, L"#32770", 30000);
-    ULONGLONG took = GetTickCount64() - start;
-    if (box) {
-      std::string shown = BoxMessage(box);
-      if (state.held == NoMemory) {
-        EXPECT_EQ(shown, BoxMessageOf(state));
-      } else {
-        EXPECT_EQ(shown.rfind("Exception Exception in module ", 0), 0u) << shown;
-        EXPECT_TRUE(MatchesWithAddresses(shown.substr(shown.find('\n') + 1), BoxMessageOf(state)))
-            << shown;
-      }
-      PostMessageW(box, WM_COMMAND, IDOK, 0);
+// run. The log gives each state's outcome and the time it took. Each state
+// is a test of its own, so that the states run side by side.
+class EveryFaultState : public testing::TestWithParam<FaultState> {};
+
+TEST_P(EveryFaultState, EndsInTheBoxOrExitCode1WithinSeconds) {
+  const FaultState& state = GetParam();
+  std::string name = tk::win32::FromWide(ModeName(state));
+  ULONGLONG start = GetTickCount64();
+  test_support::ChildProcess child = StartChild(ModeName(state));
+  HWND box = state.outcome == ExitCode1 ? nullptr : WaitForWindow(child, L"#32770", 30000);
+  ULONGLONG took = GetTickCount64() - start;
+  if (box) {
+    std::string shown = BoxMessage(box);
+    if (state.held == NoMemory) {
+      EXPECT_EQ(shown, BoxMessageOf(state));
     } else {
-      EXPECT_NE(state.outcome, Box) << "the process showed no error box";
+      EXPECT_EQ(shown.rfind("Exception Exception in module ", 0), 0u) << shown;
+      EXPECT_TRUE(MatchesWithAddresses(shown.substr(shown.find('\n') + 1), BoxMessageOf(state)))
+          << shown;
     }
-    std::optional<DWORD> exitCode = child.WaitForExit(30000);
-    if (!box) took = GetTickCount64() - start;
-    EXPECT_EQ(exitCode, std::optional<DWORD>(1));
-    std::string outcome = box        ? "box"
-                          : exitCode ? "exit code " + std::to_string(*exitCode)
-                                     : "still running";
-    std::printf("%-50s %s after %llu ms\n", name.c_str(), outcome.c_str(),
-                static_cast<unsigned long long>(took));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  } else {
+    EXPECT_NE(state.outcome, Box) << "the process showed no error box";
   }
+  std::optional<DWORD> exitCode = child.WaitForExit(30000);
+  if (!box) took = GetTickCount64() - start;
+  EXPECT_EQ(exitCode, std::optional<DWORD>(1));
+  std::string outcome = box        ? "box"
+                        : exitCode ? "exit code " + std::to_string(*exitCode)
+                                   : "still running";
+  std::printf("%-50s %s after %llu ms\n", name.c_str(), outcome.c_str(),
+              static_cast<unsigned long long>(took));
 }
+
+// A state's test is named by the fault, what is held and where it comes:
+// AccessViolation_HeapLocked_WindowThread.
+std::string StateTestName(const testing::TestParamInfo<FaultState>& info) {
+  const std::wstring mode = ModeName(info.param);
+  std::string name = tk::win32::FromWide(mode.substr(mode.find(L'/') + 1));
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorBoxTest, EveryFaultState, testing::ValuesIn(kFaultStates),
+                         StateTestName);
 
 TEST(SessionEndTest, EndOfTheSessionEndsTheProgramWithExitCodeZero) {
   test_support::ChildProcess child = StartChild(L"RunningWindow");

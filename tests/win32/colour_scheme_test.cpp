@@ -76,9 +76,10 @@ class ColourSchemeTest : public ProgramWindow {
   // The toolkit reads the scheme's colours from now on; any colour it does
   // not give is the system's.
   void UseScheme(const Scheme& scheme) {
-    toolkit.Gdi().SetSystemColourSource([scheme](int index) {
-      const auto found = scheme.find(index);
-      return found != scheme.end() ? found->second : GetSysColor(index);
+    inUse = scheme;
+    toolkit.Gdi().SetSystemColourSource([](int index) -> COLORREF {
+      const auto found = inUse.find(index);
+      return found != inUse.end() ? found->second : GetSysColor(index);
     });
   }
   // The scheme changes as the system tells a window of it, and every window
@@ -88,6 +89,8 @@ class ColourSchemeTest : public ProgramWindow {
     SendMessageW(Main(), message, wParam, 0);
     RedrawWindow(Main(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
+
+  static inline Scheme inUse;
 };
 
 // What a control asks its window for as it paints itself, with a device

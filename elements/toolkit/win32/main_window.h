@@ -63,10 +63,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   // Gives a control made on this window its creation number.
   int Register(Win32Control& control);
   void Unregister(Win32Control& control);
-  // The label names the control: its window stands just above the
-  // control's, where a screen reader looks for the name of a control that
-  // has no text of its own.
-  void NameControl(Win32Control& label, const Win32Control& control);
   // The made window that the window of `control` goes directly beneath;
   // null for the top.
   HWND WindowAbove(const Win32Control& control) const;
@@ -96,8 +92,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   void MakeControls();
   // The controls in the order their windows stand, from the top.
   std::vector<Win32Control*> ZOrder() const;
-  // Whether the label names a control.
-  bool Names(const Win32Control& label) const;
   // The system colours have changed: every control takes its colours and
   // brush anew and is painted again.
   void ChangeColours();
@@ -124,12 +118,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control {
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
-  // Each label that names a control, with the control it names.
-  struct Naming {
-    Win32Control* label;
-    const Win32Control* control;
-  };
-  std::vector<Naming> namings_;
   std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;

@@ -82,6 +82,25 @@ TEST_F(StartedScheme, ConverterLeavesTheCalculatorAlone) {
   EXPECT_EQ(Operand2Box().Text(), "");
 }
 
+// Each of the three labels names the control it stands before, for a
+// screen reader; the rule names nothing.
+TEST_F(StartedScheme, TheConvertersLabelsNameTheirBoxAndLists) {
+  const struct {
+    const layout::Control& label;
+    const layout::Control* named;
+  } kNamings[] = {
+      {layout::kNumberLabel, &layout::kNumberBox},
+      {layout::kSourceLabel, &layout::kSourceBaseList},
+      {layout::kTargetLabel, &layout::kTargetBaseList},
+      {layout::kResultRule, nullptr},
+  };
+  for (const auto& naming : kNamings) {
+    SCOPED_TRACE(naming.label.caption);
+    const auto& label = dynamic_cast<const tk::MemoryLabel&>(At(naming.label));
+    EXPECT_EQ(label.namedControl, naming.named ? &At(*naming.named) : nullptr);
+  }
+}
+
 class SchemeWithoutSourceList : public SchemeFixture {
  protected:
   SchemeWithoutSourceList() {

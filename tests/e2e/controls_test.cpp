@@ -109,6 +109,47 @@ TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
   DeleteObject(font);
 }
 
+// A screen reader names a box or a list that has no text of its own by the
+// label just above it among the window's controls: each of the converter's
+// labels stands there, over no other control. The rule stays beneath the
+// operand-2 row, whose box it overlaps.
+TEST_F(Controls, NamingLabelsStandJustAboveTheirControlsOverNoOther) {
+  const struct {
+    const layout::Control& label;
+    Place named;
+  } namings[] = {
+      {layout::kNumberLabel, kNumberBox}, {layout::kSourceLabel, kFromList}, {layout::kTargetLabel, kToList}};
+  for (const auto& naming : namings) {
+    SCOPED_TRACE(Where(Corner(naming.label)));
+    HWND label = At(Corner(naming.label));
+    HWND named = At(naming.named);
+    if (!label || !named) continue;
+    HWND above = GetWindow(named, GW_HWNDPREV);
+    EXPECT_EQ(above, label) << "above it stands a " << testing::PrintToString(ClassOf(above)) << " with the text "
+                            << testing::PrintToString(TextOf(above));
+    EXPECT_TRUE(IsClass(label, L"Static"));
+    EXPECT_EQ(TextOf(label), FromUtf8(naming.label.caption));
+    const RECT place = PlaceOf(label);
+    for (HWND other : app().Controls()) {
+      RECT overlap{};
+      const RECT otherPlace = PlaceOf(other);
+      if (other != label && IntersectRect(&overlap, &place, &otherPlace))
+        ADD_FAILURE() << "the label overlaps the control at " << otherPlace.left << "," << otherPlace.top;
+    }
+  }
+  // How many windows stand above the window.
+  const auto depth = [&](HWND window) {
+    int above = 0;
+    for (HWND child = GetWindow(app().Window(), GW_CHILD); child && child != window;
+         child = GetWindow(child, GW_HWNDNEXT))
+      ++above;
+    return above;
+  };
+  HWND rule = At(Corner(layout::kResultRule));
+  EXPECT_GT(depth(rule), depth(At(kOperand2Box)));
+  EXPECT_GT(depth(rule), depth(At(kOperand2List)));
+}
+
 // The tab order: creation order, not places (buttons first, then the boxes
 // and lists from the calculator's result list up to the number box).
 constexpr Place kTabStops[] = {

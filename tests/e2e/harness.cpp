@@ -324,6 +324,21 @@ LPCWSTR IdentifyIcon(HWND iconStatic) {
   return found;
 }
 
+SystemColours::SystemColours(const std::vector<std::pair<int, COLORREF>>& colours) {
+  std::vector<COLORREF> wanted;
+  for (const auto& [index, colour] : colours) {
+    indices_.push_back(index);
+    before_.push_back(GetSysColor(index));
+    wanted.push_back(colour);
+  }
+  if (!SetSysColors(static_cast<int>(indices_.size()), indices_.data(), wanted.data()))
+    throw std::runtime_error("SetSysColors failed");
+}
+
+SystemColours::~SystemColours() {
+  SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data());
+}
+
 Bitmap Bitmap::Capture(const RECT& screen) {
   Bitmap result;
   result.width_ = screen.right - screen.left;
@@ -370,6 +385,30 @@ Bitmap Bitmap::Of(HWND window) {
   return shot;
 }
 
+std::optional<Bitmap> Bitmap::Load(const std::wstring& path) {
+  HBITMAP loaded = static_cast<HBITMAP>(
+      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!loaded) return std::nullopt;
+  BITMAP size{};
+  GetObjectW(loaded, sizeof size, &size);
+  Bitmap result;
+  result.width_ = size.bmWidth;
+  result.height_ = size.bmHeight;
+  result.pixels_.resize(static_cast<size_t>(result.width_) * result.height_);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = result.width_;
+  info.bmiHeader.biHeight = -result.height_;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  HDC dc = CreateCompatibleDC(nullptr);
+  const int rows = GetDIBits(dc, loaded, 0, result.height_, result.pixels_.data(), &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  DeleteObject(loaded);
+  if (rows != result.height_) return std::nullopt;
+  return result;
+}
+
 COLORREF Bitmap::At(int x, int y) const {
   const std::uint32_t p = pixels_.at(static_cast<size_t>(y) * width_ + x);
   return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
@@ -403,6 +442,14 @@ bool Bitmap::SaveBmp(const std::wstring& path) const {
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   out.write(image.data(), static_cast<std::streamsize>(image.size()));
   return static_cast<bool>(out);
+}
+
+Shot TakeShot(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  return {Bitmap::Of(window), {client.x - outer.left, client.y - outer.top}};
 }
 
 std::wstring ArtifactPath(const std::wstring& name) { return TheConfig().artifacts + L"\\" + name + L".bmp"; }

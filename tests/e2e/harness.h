@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -21,6 +22,7 @@ struct Config {
   std::wstring oltero;      // the program under test
   std::wstring artifacts;   // folder for screenshots
   std::wstring browserLog;  // where the stand-in browser writes its arguments
+  std::wstring docsPicture;  // the window's picture in the docs, as a .bmp; none in other settings
 };
 Config& TheConfig();
 
@@ -110,12 +112,30 @@ std::wstring DefaultMessageBoxCaption();
 // shows none of them within the timeout.
 LPCWSTR IdentifyIcon(HWND iconStatic);
 
+// The system colours of the prefix, set as the display settings set them
+// for as long as this lives: every window is told, and a program started
+// meanwhile takes them (wine leaves a program that runs already with the
+// colours it started with). The colours set before come back when it goes.
+class SystemColours {
+ public:
+  explicit SystemColours(const std::vector<std::pair<int, COLORREF>>& colours);
+  ~SystemColours();
+  SystemColours(const SystemColours&) = delete;
+  SystemColours& operator=(const SystemColours&) = delete;
+
+ private:
+  std::vector<int> indices_;
+  std::vector<COLORREF> before_;
+};
+
 // Pixels of part of the screen, 0x00RRGGBB.
 class Bitmap {
  public:
   static Bitmap Capture(const RECT& screen);
   // The whole window, frame included, once it has been drawn afresh.
   static Bitmap Of(HWND window);
+  // A picture from a .bmp file; nullopt when there is none to read.
+  static std::optional<Bitmap> Load(const std::wstring& path);
   int Width() const { return width_; }
   int Height() const { return height_; }
   COLORREF At(int x, int y) const;  // as COLORREF (0x00BBGGRR)
@@ -126,6 +146,14 @@ class Bitmap {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
 };
+
+// A screenshot of a window with the offset of its client area in it.
+struct Shot {
+  Bitmap bitmap;
+  POINT client;
+  COLORREF At(int clientX, int clientY) const { return bitmap.At(client.x + clientX, client.y + clientY); }
+};
+Shot TakeShot(HWND window);
 
 // Waits until the box's text shows on the screen (some dark pixel in its
 // text control) and takes the box's screenshot; nullopt if it never does.

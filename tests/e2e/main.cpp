@@ -1,4 +1,4 @@
-// oltero_e2e_tests --oltero=PATH --artifacts=DIR --browser-log=PATH [gtest flags]
+// oltero_e2e_tests --oltero=PATH --artifacts=DIR --browser-log=PATH [--docs-picture=PATH] [gtest flags]
 // run by run_e2e.sh inside a wine prefix of its own.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring* value;
   } options[] = {{L"--oltero=", &config.oltero},
                  {L"--artifacts=", &config.artifacts},
-                 {L"--browser-log=", &config.browserLog}};
+                 {L"--browser-log=", &config.browserLog},
+                 {L"--docs-picture=", &config.docsPicture}};
   for (int i = 1; i < argc; ++i)
     for (const auto& option : options)
       if (std::wcsncmp(argv[i], option.flag, std::wcslen(option.flag)) == 0)

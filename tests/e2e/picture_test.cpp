@@ -1,9 +1,12 @@
 // The window as it is drawn on the screen: both separators pixel for pixel,
-// and the calculator's rule between operand 2 and the result box. The
+// the calculator's rule between operand 2 and the result box, and in the
+// standard settings the whole window as the docs picture shows it. The
 // screenshot is kept as window.bmp among the artifacts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/oltero_app.h"
@@ -59,21 +62,6 @@ std::string Hex(COLORREF c) {
   return text;
 }
 
-// The window's screenshot with the offset of its client area in it.
-struct Shot {
-  Bitmap bitmap;
-  POINT client;
-  COLORREF At(int clientX, int clientY) const { return bitmap.At(client.x + clientX, client.y + clientY); }
-};
-
-Shot TakeShot(HWND window) {
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  POINT client{0, 0};
-  ClientToScreen(window, &client);
-  return {Bitmap::Of(window), {client.x - outer.left, client.y - outer.top}};
-}
-
 std::vector<std::string> SeparatorMismatches(const Shot& shot) {
   std::vector<std::string> wrong;
   for (const Separator& s : kSeparators)
@@ -116,6 +104,34 @@ TEST_F(Picture, TheRuleIsDrawnBetweenOperand2AndTheResultBox) {
   };
   EXPECT_TRUE(WaitUntil([&] { return blackRow(TakeShot(app().Window())); }))
       << "no line between y = " << operand2.bottom << " and y = " << result.top;
+}
+
+// How many pixels of two pictures differ; all of them when their sizes do.
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height())
+    return std::max(a.Width() * a.Height(), b.Width() * b.Height());
+  int differing = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+  return differing;
+}
+
+// In the standard settings and colours the window is the one that the docs
+// show, pixel for pixel; its screenshot is kept as window-standard.bmp.
+using DocsPicture = OlteroTest;
+
+TEST_F(DocsPicture, TheWindowIsTheOneTheDocsShow) {
+  ASSERT_FALSE(TheConfig().docsPicture.empty()) << "run_e2e.sh gives the docs picture in the standard settings";
+  const std::optional<Bitmap> docs = Bitmap::Load(TheConfig().docsPicture);
+  ASSERT_TRUE(docs) << "could not read the docs picture";
+  std::optional<Bitmap> shown;
+  // Waits for the window to be drawn: a fresh window may not be yet.
+  WaitUntil([&] {
+    shown = Bitmap::Of(app().Window());
+    return DifferingPixels(*shown, *docs) == 0;
+  });
+  EXPECT_TRUE(shown->SaveBmp(ArtifactPath(L"window-standard")));
+  EXPECT_EQ(DifferingPixels(*shown, *docs), 0) << "pixels differ from docs/window.png";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 # the faces of "MS Sans Serif" as a plain wine installation does, so that the
 # program's font resolves to a substitute. Its screen has N dots per inch,
 # 96 unless --dpi gives another. WORK_DIR receives the stand-in browser and
-# its log, and the screenshots (artifacts/*.png). With --update-docs the
-# window's screenshot is copied to the file PICTURE after a successful run.
+# its log, and the screenshots (artifacts/*.png). At 96 dots per inch with
+# the desktop template the tests compare the window with docs/window.png.
+# With --update-docs the window's screenshot is copied to the file PICTURE
+# after a successful run.
 # GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, if set, choose a
 # part of the tests.
 # The exit code is the test program's.
@@ -74,11 +76,19 @@ chmod +x "$browser"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f </dev/null >/dev/null 2>&1
 
 win_path() { winepath -w "$1" 2>/dev/null; }
+# In the settings the docs picture was taken in, the window is compared with
+# it, read as a .bmp.
+docs=()
+if [ "$dpi" = 96 ] && [ "$template" = desktop ]; then
+  docs_picture="$work_dir/docs-window.bmp"
+  convert "$(dirname "$(realpath "$0")")/../../docs/window.png" -type TrueColor "BMP3:$docs_picture" &&
+    docs=("--docs-picture=$(win_path "$docs_picture")")
+fi
 wine "$tests_exe" \
   "--oltero=$(win_path "$oltero_exe")" \
   "--artifacts=$(win_path "$artifacts")" \
   "--browser-log=$(win_path "$browser_log")" \
-  "$@" </dev/null &
+  "${docs[@]}" "$@" </dev/null &
 # Waited for in the background so that a signal stops the run at once.
 wait $!
 status=$?

@@ -47,6 +47,10 @@ class Win32Control : public virtual Window, public WindowObject {
   bool IsMade() const { return !recipe_; }
   // A label: its window goes beneath the others, unless it names one.
   bool IsBeneath() const { return beneath_; }
+  // The control a label names, whose window its own stands just above;
+  // null for none.
+  const Win32Control* Named() const { return named_; }
+  void SetNamed(const Win32Control* control) { named_ = control; }
   // Buttons, edit boxes and lists; labels, panels and the window are not.
   virtual bool IsTabStop() const { return false; }
 
@@ -137,6 +141,7 @@ class Win32Control : public virtual Window, public WindowObject {
   bool hosted_;
   int creationNumber_ = 0;
   bool beneath_ = false;
+  const Win32Control* named_ = nullptr;
   // Present until the window is made.
   std::optional<Recipe> recipe_;
   // As the scheme wrote them, and as the system colours resolve them.

@@ -40,10 +40,6 @@ class ControlHost {
   // The made window that the window of `control` goes directly beneath;
   // null for the top.
   virtual HWND WindowAbove(const Win32Control& control) const = 0;
-  // The label names the control: its window stands just above the
-  // control's, where a screen reader looks for the name of a control that
-  // has no text of its own.
-  virtual void NameControl(Win32Control& label, const Win32Control& control) = 0;
   // The control that got the focus becomes the one that the host gives the
   // focus to when it is activated.
   virtual void SetCurrent(Win32Control& control) = 0;

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -33,10 +32,9 @@ class GdiCache {
   // The system colour at `index` (COLOR_WINDOW, ...). Every system colour
   // the toolkit paints in is read here: from the system, or from the source
   // a test puts in its place.
+  using SystemColourSource = COLORREF (*)(int index);
   COLORREF ReadSystemColour(int index) const { return systemColour_(index); }
-  void SetSystemColourSource(std::function<COLORREF(int)> source) {
-    systemColour_ = std::move(source);
-  }
+  void SetSystemColourSource(SystemColourSource source) { systemColour_ = source; }
   // The colour a scheme colour stands for: a system colour by its index, or
   // the RGB colour itself.
   COLORREF ColourOf(Colour colour) const;
@@ -57,7 +55,7 @@ class GdiCache {
   };
   std::vector<MadeFont> fonts_;
   std::map<COLORREF, Brush> brushes_;
-  std::function<COLORREF(int)> systemColour_ = [](int index) { return GetSysColor(index); };
+  SystemColourSource systemColour_ = [](int index) -> COLORREF { return GetSysColor(index); };
 };
 
 }  // namespace tk::win32

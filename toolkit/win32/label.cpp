@@ -30,10 +30,13 @@ void Label::FitToText() {
   ApplyLayout();
 }
 
+// Only a control of the same window that stands above the labels: a box, a
+// list, a button or a panel.
 void Label::SetNamedControl(const tk::Window& control) {
-  if (const auto* named = dynamic_cast<const Win32Control*>(&control)) {
-    Host().NameControl(*this, *named);
-  }
+  const auto* named = dynamic_cast<const Win32Control*>(&control);
+  if (!named || named->IsBeneath() || &named->Host() != &Host()) return;
+  SetNamed(named);
+  if (IsMade() && Hwnd()) PlaceInZOrder();
 }
 
 void Label::SetSize(int width, int height) {

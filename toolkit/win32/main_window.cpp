@@ -179,24 +179,10 @@ int MainWindow::Register(Win32Control& control) {
 
 void MainWindow::Unregister(Win32Control& control) {
   std::erase(controls_, &control);
-  std::erase_if(namings_, [&control](const Naming& naming) {
-    return naming.label == &control || naming.control == &control;
-  });
+  for (Win32Control* label : controls_) {
+    if (label->Named() == &control) label->SetNamed(nullptr);
+  }
   if (current_ == &control) current_ = nullptr;
-}
-
-// Only a label names, and only a control of this window that stands above
-// the labels: a box, a list, a button or a panel.
-void MainWindow::NameControl(Win32Control& label, const Win32Control& control) {
-  if (!label.IsBeneath() || control.IsBeneath() || &control.Host() != this) return;
-  std::erase_if(namings_, [&label](const Naming& naming) { return naming.label == &label; });
-  namings_.push_back({&label, &control});
-  if (label.IsMade() && label.Hwnd()) label.PlaceInZOrder();
-}
-
-bool MainWindow::Names(const Win32Control& label) const {
-  return std::any_of(namings_.begin(), namings_.end(),
-                     [&label](const Naming& naming) { return naming.label == &label; });
 }
 
 // The order the windows would have if each had been made with its control:
@@ -210,13 +196,13 @@ std::vector<Win32Control*> MainWindow::ZOrder() const {
   order.reserve(controls_.size());
   for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
     if ((*control)->IsBeneath()) continue;
-    for (const Naming& naming : namings_) {
-      if (naming.control == *control) order.push_back(naming.label);
+    for (Win32Control* label : controls_) {
+      if (label->Named() == *control) order.push_back(label);
     }
     order.push_back(*control);
   }
   for (Win32Control* control : controls_) {
-    if (control->IsBeneath() && !Names(*control)) order.push_back(control);
+    if (control->IsBeneath() && !control->Named()) order.push_back(control);
   }
   return order;
 }

@@ -53,7 +53,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   int Register(Win32Control& control) override;
   void Unregister(Win32Control& control) override;
   HWND WindowAbove(const Win32Control& control) const override;
-  void NameControl(Win32Control& label, const Win32Control& control) override;
   void SetCurrent(Win32Control& control) override { current_ = &control; }
   bool MoveFocus(const Win32Control& from, bool backwards) override;
 
@@ -83,8 +82,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   void MakeControls();
   // The controls in the order their windows stand, from the top.
   std::vector<Win32Control*> ZOrder() const;
-  // Whether the label names a control.
-  bool Names(const Win32Control& label) const;
   // The system colours have changed: every control takes its colours and
   // brush anew and is painted again.
   void ChangeColours();
@@ -111,12 +108,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
-  // Each label that names a control, with the control it names.
-  struct Naming {
-    Win32Control* label;
-    const Win32Control* control;
-  };
-  std::vector<Naming> namings_;
   std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;

@@ -307,6 +307,34 @@ TEST_F(ControlsTest, WindowsMadeLateStandInTheOrderOfTheirControls) {
   EXPECT_EQ(ChildrenInOrder(Main()), expected);
 }
 
+// A label that names a control stands just above it, whichever of the two
+// windows is made first, also when it is named on a window on the screen;
+// the other windows keep their order.
+TEST_F(ControlsTest, ALabelThatNamesAControlStandsJustAboveIt) {
+  tk::Window& button1 = MakeButton({5, 5, 65, 20}, "1");
+  tk::Label& label1 = MakeLabel({5, 30, 65, 14}, "a");
+  tk::Window& edit = MakeEdit({80, 30, 65, 21});
+  tk::Label& label2 = MakeLabel({5, 55, 65, 14}, "b");
+  tk::Window& list = MakeList({80, 55, 65, 21});
+  tk::Label& label3 = MakeLabel({5, 80, 65, 14}, "c");
+  tk::Window& button2 = MakeButton({80, 80, 65, 20}, "2");
+  // The box's window is made before its label's, the third label's before
+  // its list's.
+  static_cast<void>(Of(edit));
+  static_cast<void>(Of(label3));
+  label1.SetNamedControl(edit);
+  label3.SetNamedControl(list);
+  Start();
+  EXPECT_EQ(ChildrenInOrder(Main()),
+            (std::vector<HWND>{Of(button2), Of(label3), Of(list), Of(label1), Of(edit),
+                               Of(button1), Of(label2)}));
+
+  label2.SetNamedControl(button1);
+  EXPECT_EQ(ChildrenInOrder(Main()),
+            (std::vector<HWND>{Of(button2), Of(label3), Of(list), Of(label1), Of(edit),
+                               Of(label2), Of(button1)}));
+}
+
 // On a window already on the screen a control shows as soon as it is set,
 // without anything asking for its window; so it does on a window that is
 // put on the screen past the toolkit.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -39,6 +40,16 @@ inline RECT WindowRect(HWND window) {
 // The window of a toolkit window, from its handle.
 inline HWND HwndOf(const tk::Window& window) {
   return reinterpret_cast<HWND>(static_cast<std::intptr_t>(window.Handle()));
+}
+
+// The GDI objects of the process: every handle value the system knows an
+// object by.
+inline int GdiObjects() {
+  int count = 0;
+  for (std::uintptr_t value = 1; value <= 0xFFFF; ++value) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0) ++count;
+  }
+  return count;
 }
 
 // Whether PumpMessages took a quit message out since TakeQuit last looked.

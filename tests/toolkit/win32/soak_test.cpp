@@ -77,16 +77,6 @@ class BoxCloser {
   std::thread closer_;
 };
 
-// The GDI objects of the process: every handle value the system knows an
-// object by.
-int GdiObjects() {
-  int count = 0;
-  for (std::uintptr_t value = 1; value <= 0xFFFF; ++value) {
-    if (GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0) ++count;
-  }
-  return count;
-}
-
 BOOL CALLBACK CountWindow(HWND, LPARAM count) {
   ++*reinterpret_cast<int*>(count);
   return TRUE;

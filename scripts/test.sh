@@ -30,7 +30,7 @@ windows() {
   cmake --preset windows || return 1
   # The build lists the tests by running them under wine: the shared test
   # prefix, its display and its server come first. The tests that show
-  # windows make their own (scripts/wine_session.sh); copies left by an
+  # windows make their own (scripts/wine_launcher.sh); copies left by an
   # interrupted run go.
   rm -rf "$OLTERO_WINE_DIR/isolated"
   wine_prefix tests base && virtual_display && wine_server || return 1

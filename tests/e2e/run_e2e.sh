@@ -73,11 +73,11 @@ EOF
 chmod +x "$browser"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f </dev/null >/dev/null 2>&1
 
-win_path() { winepath -w "$1" 2>/dev/null; }
+# The paths as the programs of the prefix see them, made without asking wine.
 wine "$tests_exe" \
-  "--oltero=$(win_path "$oltero_exe")" \
-  "--artifacts=$(win_path "$artifacts")" \
-  "--browser-log=$(win_path "$browser_log")" \
+  "--oltero=$(wine_path "$oltero_exe")" \
+  "--artifacts=$(wine_path "$artifacts")" \
+  "--browser-log=$(wine_path "$browser_log")" \
   "$@" </dev/null &
 # Waited for in the background so that a signal stops the run at once.
 wait $!

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/screen_picture.h"
 
 namespace e2e {
 
@@ -116,15 +117,13 @@ class Bitmap {
   static Bitmap Capture(const RECT& screen);
   // The whole window, frame included, once it has been drawn afresh.
   static Bitmap Of(HWND window);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return picture_.width; }
+  int Height() const { return picture_.height; }
   COLORREF At(int x, int y) const;  // as COLORREF (0x00BBGGRR)
   bool SaveBmp(const std::wstring& path) const;
 
  private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  test_support::ScreenPixels picture_;
 };
 
 // Waits until the box's text shows on the screen (some dark pixel in its

@@ -31,6 +31,27 @@ SIZE LayoutClientSize(HWND window) {
 
 int Proportion(int value, LONG screen, LONG whole) { return MulDiv(value, screen, whole); }
 
+// The selection of an edit box, start and end, as EM_GETSEL gives it.
+struct Selection {
+  DWORD start, end;
+  bool operator==(const Selection&) const = default;
+};
+Selection SelectionOf(HWND box) {
+  const auto packed = static_cast<DWORD>(SendMessageW(box, EM_GETSEL, 0, 0));
+  return {LOWORD(packed), HIWORD(packed)};
+}
+
+// Passes once the box's selection is the wanted one; otherwise says which
+// key did not arrive and what the box showed instead.
+testing::AssertionResult SelectionBecomes(HWND box, Selection wanted, const char* key, Place place) {
+  Selection seen{};
+  if (WaitUntil([&] { return (seen = SelectionOf(box)) == wanted; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << key << " in the box at " << place.left << "," << place.top
+                                     << ": wanted the selection " << wanted.start << ".." << wanted.end
+                                     << ", saw " << seen.start << ".." << seen.end << " in the text "
+                                     << testing::PrintToString(TextOf(box));
+}
+
 }  // namespace
 
 std::wstring FromUtf8(const char* text) { return Decoded(text, CP_UTF8); }
@@ -109,8 +130,17 @@ void Oltero::Enter(Place place, const std::wstring& text) const {
   input_->ClickCentre(box);
   ASSERT_TRUE(WaitUntil([&] { return input_->Focus() == box; }))
       << "a click did not focus the box at " << place.left << "," << place.top;
+  // Each key goes once the box shows what the one before did, and the new
+  // text only over the whole old one selected. On a busy machine wine once
+  // took Home as if Shift were not held with it (a "?" typed over "0" gave
+  // "?0"): as a window gains the focus, wine sets the modifiers it holds to
+  // what the X server says, so Shift goes down only once the focus that the
+  // click gave has settled and the box has taken End.
+  const auto length = static_cast<DWORD>(TextOf(box).size());
   input_->Key(VK_END);
+  ASSERT_TRUE(SelectionBecomes(box, {length, length}, "End", place));
   input_->Key(VK_HOME, {VK_SHIFT});
+  ASSERT_TRUE(SelectionBecomes(box, {0, length}, "Shift+Home", place));
   if (text.empty())
     input_->Key(VK_DELETE);
   else

@@ -180,6 +180,13 @@ void Input::Key(WORD vk, std::initializer_list<WORD> modifiers) const {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void Input::Keys(WORD vk, std::size_t times) const {
+  std::vector<INPUT> inputs;
+  for (std::size_t i = 0; i < times; ++i)
+    for (bool up : {false, true}) inputs.push_back(KeyInput(vk, up));
+  if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void Input::Type(const std::wstring& text) const {
   std::vector<INPUT> inputs;
   for (wchar_t ch : text)

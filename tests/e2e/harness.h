@@ -78,6 +78,8 @@ class Input {
 
   // One key press with the modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU).
   void Key(WORD vk, std::initializer_list<WORD> modifiers = {}) const;
+  // The key pressed that many times, with no modifier.
+  void Keys(WORD vk, std::size_t times) const;
   // Types the text character by character as Unicode key strokes.
   void Type(const std::wstring& text) const;
 

@@ -131,20 +131,28 @@ void Oltero::Enter(Place place, const std::wstring& text) const {
   ASSERT_TRUE(WaitUntil([&] { return input_->Focus() == box; }))
       << "a click did not focus the box at " << place.left << "," << place.top;
   // Each key goes once the box shows what the one before did, and the new
-  // text only over the whole old one selected. On a busy machine wine once
-  // took Home as if Shift were not held with it (a "?" typed over "0" gave
-  // "?0"): as a window gains the focus, wine sets the modifiers it holds to
-  // what the X server says, so Shift goes down only once the focus that the
-  // click gave has settled and the box has taken End.
-  const auto length = static_cast<DWORD>(TextOf(box).size());
+  // text only once the old one is gone or wholly selected. The old text
+  // goes with Backspace from its end, a key that means the same whatever
+  // wine holds the modifier keys to be: as a window gains the focus, wine
+  // sets the modifiers it holds to what the X server says, and on a busy
+  // machine that came between Shift and Home (a "?" typed over "0" gave
+  // "?0"). A text longer than a typed number may be, which would take
+  // minutes to go key by key, is selected with Shift+Home instead.
+  constexpr DWORD kLongestRemovedKeyByKey = 300;
+  const std::wstring old = TextOf(box);
+  const auto length = static_cast<DWORD>(old.size());
   input_->Key(VK_END);
   ASSERT_TRUE(SelectionBecomes(box, {length, length}, "End", place));
-  input_->Key(VK_HOME, {VK_SHIFT});
-  ASSERT_TRUE(SelectionBecomes(box, {0, length}, "Shift+Home", place));
-  if (text.empty())
+  if (length <= kLongestRemovedKeyByKey) {
+    input_->Keys(VK_BACK, length);
+    ExpectTextBecomes(box, L"", "Backspace " + std::to_string(length) + " times");
+  } else {
+    input_->Key(VK_HOME, {VK_SHIFT});
+    ASSERT_TRUE(SelectionBecomes(box, {0, length}, "Shift+Home", place));
     input_->Key(VK_DELETE);
-  else
-    input_->Type(text);
+    ExpectTextBecomes(box, L"", "Delete over the whole text");
+  }
+  if (!text.empty()) input_->Type(text);
   ExpectTextBecomes(box, text, "the typed text");
 }
 

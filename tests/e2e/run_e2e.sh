@@ -80,8 +80,9 @@ if ! wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f 
   exit 1
 fi
 
-# The paths as the programs of the prefix see them, made without asking wine.
-wine "$tests_exe" \
+# The paths as the programs of the prefix see them, made without asking wine;
+# a run that wine ends before the test program starts is made once more.
+wine_run "$tests_exe" \
   "--oltero=$(wine_path "$oltero_exe")" \
   "--artifacts=$(wine_path "$artifacts")" \
   "--browser-log=$(wine_path "$browser_log")" \

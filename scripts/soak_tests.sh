@@ -48,7 +48,7 @@ run() {
     status=1
   fi
   echo "$status $((SECONDS - started))" >"$soak/run-$1.result"
-  if [ "$status" -eq 0 ] && [ -z "${OLTERO_SOAK_DIR:-}" ]; then
+  if [ "$status" -eq 0 ]; then
     rm -rf "$clone"
   fi
 }

@@ -238,8 +238,10 @@ virtual_display() {
   read -r -t 120 number <"$pipe" || true
   rm -f "$pipe"
   if [ -z "$number" ]; then
-    echo "Could not start Xvfb: it gave no display number within 120 s" >&2
-    wine_session_end
+    echo "Could not start Xvfb: it ended or gave no display number within 120 s" >&2
+    kill "$OLTERO_XVFB_PID" 2>/dev/null || true
+    wait "$OLTERO_XVFB_PID" 2>/dev/null || true
+    OLTERO_XVFB_PID=
     return 1
   fi
   export DISPLAY=":$number"

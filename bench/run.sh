@@ -52,7 +52,7 @@ startup() {
   wine_prefix bench base && virtual_display && wine_server
   echo "the program against the bare window, $startup_runs runs each in turn, after warm-up runs:"
   wine build/windows/bench/oltero_startup_bench.exe "$startup_runs" \
-    "$(winepath -w build/windows/oltero.exe)" "$(winepath -w build/windows/bench/oltero_bare_window.exe)"
+    "$(wine_path build/windows/oltero.exe)" "$(wine_path build/windows/bench/oltero_bare_window.exe)"
   wine_session_end
   trap - EXIT
 }

@@ -13,7 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # What the build runs (the test programs, also to list their tests) runs
-# under wine through the project's wine session script, in the shared test
-# prefix build/wine/tests; the script makes the prefix when it is missing.
-set(OLTERO_WINE_SESSION "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_session.sh")
-set(CMAKE_CROSSCOMPILING_EMULATOR "bash;${OLTERO_WINE_SESSION};shared")
+# under wine through the project's wine launcher, in the shared test prefix
+# build/wine/tests; the launcher makes the prefix when it is missing.
+set(OLTERO_WINE_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_launcher.sh")
+set(CMAKE_CROSSCOMPILING_EMULATOR "bash;${OLTERO_WINE_LAUNCHER};shared")

@@ -1,38 +1,41 @@
-# The one way this project runs Windows programs under wine: the prefixes,
-# the virtual X display and the wine server.
+# The functions through which this project runs Windows programs under wine:
+# the prefixes, the virtual X display, the wine server and the run of one
+# program. Sourced by run.sh, test.sh, bench/run.sh, tests/e2e/run_e2e.sh and
+# the launcher scripts/wine_launcher.sh; it runs nothing as it is sourced.
 #
-# Sourced by run.sh, test.sh and tests/e2e/run_e2e.sh for the functions below,
-# or run as a launcher (the Windows tests' cross-compiling emulator):
+# Every function returns non-zero when it fails, saying why on stderr, and
+# runs alike with or without `set -euo pipefail` in the caller.
 #
-#   bash scripts/wine_session.sh shared PROGRAM [ARGS...]
-#       runs PROGRAM in the prefix build/wine/tests, on the display and with
-#       the server that test.sh started (wine starts a server if none runs);
-#   bash scripts/wine_session.sh isolated PROGRAM [ARGS...]
-#       runs PROGRAM in a fresh copy of the base prefix, on a display and with
-#       a wine server of its own, so that programs that take the keyboard
-#       focus run side by side; everything is removed afterwards.
-#   bash scripts/wine_session.sh isolated-desktop PROGRAM [ARGS...]
-#       the same in a copy of the desktop template, whose windows are drawn
-#       on one wine virtual desktop: a top-level window there comes and goes
-#       at once, where without a window manager hiding one waits 2 s.
+# What the functions share, and the caller may read:
+#   OLTERO_WINE_DIR           where the prefixes live; set it before sourcing
+#                             to move them (default: build/wine of the project)
+#   WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES, LANG
+#                             exported by wine_environment and the functions
+#                             that choose a prefix
+#   DISPLAY                   exported by virtual_display
+#   OLTERO_XVFB_PID, OLTERO_WINESERVER_PREFIX
+#                             the display and the server that virtual_display
+#                             and wine_server started, for wine_session_end;
+#                             one of each per shell
 #
-# All three end with PROGRAM's exit code and print nothing of their own on
-# stdout; a run that wine ends before PROGRAM starts is made once more.
-#
-# Prefixes live in build/wine (OLTERO_WINE_DIR). Three templates are made once
-# and never run afterwards: templates/base (wineboot less the libraries no
-# program here loads, the bitmap and TrueType fonts of fonts-wine, among
-# them the symbol font that draws the caption buttons, and the Cyrillic
-# "MS Sans Serif"), templates/desktop (base with one shared wine virtual
-# desktop, which draws caption bars and lets keys reach message boxes) and
-# templates/substitute (desktop with the fonts of a plain wine installation).
-# Every prefix that programs run in is a copy of a template made of hard
-# links, except for the registry files, which are copied: a copy costs a few
-# megabytes and a fraction of a second. The templates are made afresh, and
-# every copy goes with them, when wine or the recipe below changes.
+# Prefixes live in OLTERO_WINE_DIR. Three templates are made once and never
+# run afterwards: templates/base (wineboot less the libraries no program here
+# loads, the bitmap and TrueType fonts of fonts-wine, among them the symbol
+# font that draws the caption buttons, and the Cyrillic "MS Sans Serif"),
+# templates/desktop (base with one shared wine virtual desktop, which draws
+# caption bars and lets keys reach message boxes) and templates/substitute
+# (desktop with the fonts of a plain wine installation). Every prefix that
+# programs run in is a copy of a template made of hard links, except for the
+# registry files, which are copied: a copy costs a few megabytes and a
+# fraction of a second. The templates are made afresh, and every copy goes
+# with them, when wine or the recipe below changes.
 
 OLTERO_WINE_DIR=${OLTERO_WINE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine}
-OLTERO_WINE_FONTS=/usr/share/wine/fonts
+OLTERO_XVFB_PID=${OLTERO_XVFB_PID:-}
+OLTERO_WINESERVER_PREFIX=${OLTERO_WINESERVER_PREFIX:-}
+
+# The fonts of Debian's fonts-wine.
+_wine_fonts() { echo /usr/share/wine/fonts; }
 
 # wine_environment DIR: exports what every wine program of the project runs
 # with, in the prefix DIR (an absolute path).
@@ -41,14 +44,23 @@ wine_environment() {
   unset WINEDLLPATH
 }
 
+# wine_path PATH: prints the Windows path of the file PATH as every prefix
+# here sees it, through the drive Z:, which wine maps to the root of the
+# file system; no wine process is asked.
+wine_path() {
+  local absolute
+  absolute=$(realpath -m -s -- "$1") || return 1
+  printf 'Z:%s\n' "${absolute//\//\\}"
+}
+
 # --- Templates
 
 # What a template is made from; when it changes the templates are remade.
 _wine_recipe() {
   {
     WINEDEBUG=-all wine --version
-    ls -l "$OLTERO_WINE_FONTS"
-    declare -f _wine_make_base _wine_make_desktop _wine_make_substitute _wine_copy
+    ls -l "$(_wine_fonts)"
+    declare -f _wine_fonts _wine_make_base _wine_make_desktop _wine_make_substitute _wine_copy
   } 2>&1 | md5sum | cut -d ' ' -f 1
 }
 
@@ -60,12 +72,14 @@ _wine_recipe() {
 # Visual C++ run times, Direct3D's helpers, the sound engines and the
 # browser engine, which WINEDLLOVERRIDES turns off) go: a third of the size.
 _wine_make_base() {
+  local fonts
+  fonts=$(_wine_fonts)
   wine_environment "$1"
-  wineboot -i </dev/null >"$1.log" 2>&1 && wineserver -w &&
+  wineboot -i </dev/null >>"$1.log" 2>&1 && wineserver -w &&
     (cd "$1/drive_c/windows/system32" &&
       rm -f msvcp[0-9]*.dll msvcr[0-9]*.dll d3dx*.dll d3dcompiler_*.dll xaudio2_*.dll xactengine*.dll \
         x3daudio*.dll xapofx*.dll mshtml.dll) &&
-    cp "$OLTERO_WINE_FONTS"/*.fon "$OLTERO_WINE_FONTS"/*.ttf "$1/drive_c/windows/Fonts/" &&
+    cp "$fonts"/*.fon "$fonts"/*.ttf "$1/drive_c/windows/Fonts/" &&
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
       /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >>"$1.log" 2>&1 &&
     wineserver -w
@@ -86,7 +100,7 @@ _wine_make_desktop() {
 _wine_make_substitute() {
   local font
   _wine_copy "$OLTERO_WINE_DIR/templates/desktop" "$1" && wine_environment "$1" || return 1
-  for font in "$OLTERO_WINE_FONTS"/*.fon "$OLTERO_WINE_FONTS"/*.ttf; do
+  for font in "$(_wine_fonts)"/*.fon "$(_wine_fonts)"/*.ttf; do
     [ "${font##*/}" = marlett.ttf ] || rm -f "$1/drive_c/windows/Fonts/${font##*/}" || return 1
   done
   wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
@@ -109,8 +123,8 @@ _wine_is_current() {  # DIR RECIPE
   [ "$(cat "$1/.oltero-recipe" 2>/dev/null)" = "$2" ]
 }
 
-# _wine_lock COMMAND...: runs COMMAND holding the lock of build/wine, so that
-# parallel callers make a prefix only once.
+# _wine_lock COMMAND...: runs COMMAND holding the lock of OLTERO_WINE_DIR, so
+# that parallel callers make a prefix only once.
 _wine_lock() {
   mkdir -p "$OLTERO_WINE_DIR" || return 1
   (
@@ -119,23 +133,36 @@ _wine_lock() {
   ) 9>"$OLTERO_WINE_DIR/.lock"
 }
 
+# How often a template is begun afresh before it counts as failed. On a
+# loaded machine wineboot now and then gives up on a helper it starts
+# ("ShellExecuteEx failed: Internal error.") and leaves a half-made prefix;
+# a new start from nothing, with its own wine server, makes it whole.
+_wine_template_attempts() { echo 3; }
+
 _wine_make_template() {  # NAME RECIPE, with the lock held
-  local dir=$OLTERO_WINE_DIR/templates/$1
+  local dir=$OLTERO_WINE_DIR/templates/$1 attempt attempts
   _wine_is_current "$dir" "$2" && return 0
   case $1 in
     desktop) _wine_make_template base "$2" || return 1 ;;
     substitute) _wine_make_template desktop "$2" || return 1 ;;
     *) _wine_remove_copies ;;
   esac
-  echo "Making the wine prefix template $dir (once)" >&2
-  mkdir -p "$OLTERO_WINE_DIR/templates"
-  rm -rf "$dir.new" "$dir"
-  if ! (set -o pipefail; "_wine_make_$1" "$dir.new"); then
-    cat "$dir.new.log" >&2
-    echo "Could not make the wine prefix $dir" >&2
-    return 1
-  fi
-  echo "$2" >"$dir.new/.oltero-recipe" && mv "$dir.new" "$dir" && rm -f "$dir.new.log"
+  attempts=$(_wine_template_attempts)
+  mkdir -p "$OLTERO_WINE_DIR/templates" || return 1
+  for ((attempt = 1; attempt <= attempts; attempt++)); do
+    echo "Making the wine prefix template $dir (once)" >&2
+    _wine_remove "$dir.new"
+    rm -rf "$dir" "$dir.new.log"
+    if (set -o pipefail; "_wine_make_$1" "$dir.new"); then
+      echo "$2" >"$dir.new/.oltero-recipe" && mv "$dir.new" "$dir" && rm -f "$dir.new.log"
+      return
+    fi
+    cat "$dir.new.log" >&2 2>/dev/null
+    echo "Attempt $attempt of $attempts to make the wine prefix $dir failed (its log above)" >&2
+  done
+  _wine_remove "$dir.new"
+  echo "Could not make the wine prefix $dir" >&2
+  return 1
 }
 
 # Every prefix but the templates: they are all made from the base template,
@@ -152,7 +179,7 @@ _wine_remove_copies() {
 # substitute), making it first if it is missing or out of date.
 wine_template() {
   local recipe dir=$OLTERO_WINE_DIR/templates/$1
-  recipe=$(_wine_recipe)
+  recipe=$(_wine_recipe) || return 1
   _wine_is_current "$dir" "$recipe" || _wine_lock _wine_make_template "$1" "$recipe" || return 1
   echo "$dir"
 }
@@ -161,7 +188,7 @@ wine_template() {
 
 _wine_remove() {  # DIR: the prefix DIR goes, its server first
   if [ -e "$1/system.reg" ]; then
-    WINEPREFIX=$1 wineserver -k 2>/dev/null
+    WINEPREFIX=$1 wineserver -k 2>/dev/null || true
   fi
   rm -rf "$1"
 }
@@ -174,8 +201,9 @@ _wine_refresh() {  # TEMPLATE DIR, with the lock held
   cmp -s "$1/.oltero-recipe" "$2/.oltero-recipe" || _wine_replace "$1" "$2"
 }
 
-# wine_prefix NAME TEMPLATE: uses build/wine/NAME, a copy of the template
-# TEMPLATE that is kept from run to run while the template stays the same.
+# wine_prefix NAME TEMPLATE: uses OLTERO_WINE_DIR/NAME, a copy of the
+# template TEMPLATE that is kept from run to run while the template stays
+# the same.
 wine_prefix() {
   local template dir=$OLTERO_WINE_DIR/$1
   template=$(wine_template "$2") || return 1
@@ -185,8 +213,8 @@ wine_prefix() {
   wine_environment "$dir"
 }
 
-# wine_fresh_prefix NAME TEMPLATE: uses build/wine/NAME, made afresh as a
-# copy of the template TEMPLATE.
+# wine_fresh_prefix NAME TEMPLATE: uses OLTERO_WINE_DIR/NAME, made afresh as
+# a copy of the template TEMPLATE.
 wine_fresh_prefix() {
   local template dir=$OLTERO_WINE_DIR/$1
   template=$(wine_template "$2") && _wine_replace "$template" "$dir" && wine_environment "$dir"
@@ -194,24 +222,29 @@ wine_fresh_prefix() {
 
 # --- Display and server
 
-# virtual_display: starts Xvfb on a free display number and exports DISPLAY.
+# virtual_display: starts Xvfb on a free display number, exports DISPLAY
+# once it has taken one and keeps its process id for wine_session_end.
 virtual_display() {
-  local number_file tries
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" </dev/null >/dev/null 2>&1 &
+  local pipe number=
+  if [ -n "$OLTERO_XVFB_PID" ]; then
+    echo "virtual_display: this shell has started a display already" >&2
+    return 1
+  fi
+  pipe=$(mktemp -u) && mkfifo -m 600 "$pipe" || return 1
+  # Xvfb writes the number it took to the pipe once it takes connections;
+  # it picks one that no other server on the machine holds.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe" </dev/null >/dev/null 2>&1 &
   OLTERO_XVFB_PID=$!
-  for ((tries = 0; tries < 300; tries++)); do
-    if [ -s "$number_file" ]; then
-      export DISPLAY=":$(head -n 1 "$number_file")"
-      rm -f "$number_file"
-      return 0
-    fi
-    kill -0 "$OLTERO_XVFB_PID" 2>/dev/null || break
-    sleep 0.02
-  done
-  rm -f "$number_file"
-  echo "Could not start Xvfb" >&2
-  return 1
+  read -r -t 120 number <"$pipe" || true
+  rm -f "$pipe"
+  if [ -z "$number" ]; then
+    echo "Could not start Xvfb: it ended or gave no display number within 120 s" >&2
+    kill "$OLTERO_XVFB_PID" 2>/dev/null || true
+    wait "$OLTERO_XVFB_PID" 2>/dev/null || true
+    OLTERO_XVFB_PID=
+    return 1
+  fi
+  export DISPLAY=":$number"
 }
 
 # wine_server [SECONDS]: starts the wine server of the current prefix and
@@ -220,39 +253,45 @@ virtual_display() {
 # wine_session_end stops it. Until then it stays, or with SECONDS it ends
 # that long after its last program, also when nothing stops it.
 wine_server() {
-  wineserver "-p${1:-}" || return 1
+  if ! wineserver "-p${1:-}"; then
+    echo "Could not start the wine server of $WINEPREFIX" >&2
+    return 1
+  fi
   OLTERO_WINESERVER_PREFIX=$WINEPREFIX
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # wine_session_end: stops the server and the display that were started
-# (meant for an EXIT trap).
+# (meant for an EXIT trap); does nothing when none was.
 wine_session_end() {
-  if [ -n "${OLTERO_WINESERVER_PREFIX:-}" ]; then
+  if [ -n "$OLTERO_WINESERVER_PREFIX" ]; then
     WINEPREFIX=$OLTERO_WINESERVER_PREFIX wineserver -k 2>/dev/null || true
     OLTERO_WINESERVER_PREFIX=
   fi
-  if [ -n "${OLTERO_XVFB_PID:-}" ]; then
+  if [ -n "$OLTERO_XVFB_PID" ]; then
     kill "$OLTERO_XVFB_PID" 2>/dev/null || true
     wait "$OLTERO_XVFB_PID" 2>/dev/null || true
     OLTERO_XVFB_PID=
   fi
 }
 
-# --- Launcher
+# --- Running a program
 
-# _wine_run PROGRAM ARGS...: runs PROGRAM under wine in the current prefix,
-# its output passed on as it comes. Now and then wine ends a program before
-# any of it runs, with an error code and not a line on standard output,
-# where every test program here writes its first line as it starts. Such a
-# run is said on stderr, with wine's code, and made once more: a program
-# that fails that way twice fails.
-_wine_run() {
-  local output status try
+# wine_run PROGRAM ARGS...: runs PROGRAM under wine in the current prefix,
+# its output passed on as it comes, and returns its exit code. Now and then
+# wine ends a program before any of it runs, with an error code and not a
+# line on standard output, where every test program here writes its first
+# line as it starts. Such a run is said on stderr, with wine's code, and
+# made once more: a program that fails that way twice fails.
+wine_run() {
+  local output status=0 try
   output=$(mktemp) || return 1
   for try in 1 2; do
-    wine "$@" </dev/null | tee "$output"
-    status=${PIPESTATUS[0]}
+    if wine "$@" </dev/null | tee "$output"; then
+      status=0
+    else
+      status=${PIPESTATUS[0]}
+    fi
     if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$try" -eq 2 ]; then
       break
     fi
@@ -261,42 +300,3 @@ _wine_run() {
   rm -f "$output"
   return "$status"
 }
-
-_wine_isolated() {  # TEMPLATE PROGRAM ARGS...
-  local status=0
-  mkdir -p "$OLTERO_WINE_DIR/isolated" &&
-    OLTERO_ISOLATED_PREFIX=$(mktemp -d "$OLTERO_WINE_DIR/isolated/XXXXXXXX") || return 1
-  trap 'wine_session_end; rm -rf "$OLTERO_ISOLATED_PREFIX"' EXIT
-  trap 'exit 143' TERM INT
-  local template=$1
-  shift
-  virtual_display && wine_fresh_prefix "isolated/${OLTERO_ISOLATED_PREFIX##*/}" "$template" &&
-    wine_server 10 || return 1
-  _wine_run "$@" || status=$?
-  return "$status"
-}
-
-if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  case "${1:-}" in
-    shared)
-      shift
-      wine_prefix tests base || exit 1
-      _wine_run "$@"
-      exit
-      ;;
-    isolated)
-      shift
-      _wine_isolated base "$@"
-      exit
-      ;;
-    isolated-desktop)
-      shift
-      _wine_isolated desktop "$@"
-      exit
-      ;;
-    *)
-      echo "usage: $0 shared|isolated|isolated-desktop PROGRAM [ARGS...]" >&2
-      exit 2
-      ;;
-  esac
-fi

@@ -180,6 +180,13 @@ void Input::Key(WORD vk, std::initializer_list<WORD> modifiers) const {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void Input::Keys(WORD vk, std::size_t times) const {
+  std::vector<INPUT> inputs;
+  for (std::size_t i = 0; i < times; ++i)
+    for (bool up : {false, true}) inputs.push_back(KeyInput(vk, up));
+  if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void Input::Type(const std::wstring& text) const {
   std::vector<INPUT> inputs;
   for (wchar_t ch : text)
@@ -341,27 +348,7 @@ SystemColours::~SystemColours() {
 
 Bitmap Bitmap::Capture(const RECT& screen) {
   Bitmap result;
-  result.width_ = screen.right - screen.left;
-  result.height_ = screen.bottom - screen.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = result.width_;
-  info.bmiHeader.biHeight = -result.height_;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC screenDc = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screenDc);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, result.width_, result.height_, screenDc, screen.left, screen.top, SRCCOPY | CAPTUREBLT);
-  GdiFlush();
-  const auto* source = static_cast<const std::uint32_t*>(bits);
-  result.pixels_.assign(source, source + static_cast<size_t>(result.width_) * result.height_);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screenDc);
+  result.picture_ = test_support::CaptureScreen(screen);
   return result;
 }
 
@@ -378,7 +365,7 @@ Bitmap Bitmap::Of(HWND window) {
   WaitUntil([&] {
     Sleep(150);
     Bitmap again = Capture(rect);
-    steady = again.pixels_ == shot.pixels_ ? steady + 1 : 1;
+    steady = again.picture_.pixels == shot.picture_.pixels ? steady + 1 : 1;
     shot = std::move(again);
     return steady >= kSteadyPictures;
   });
@@ -392,57 +379,30 @@ std::optional<Bitmap> Bitmap::Load(const std::wstring& path) {
   BITMAP size{};
   GetObjectW(loaded, sizeof size, &size);
   Bitmap result;
-  result.width_ = size.bmWidth;
-  result.height_ = size.bmHeight;
-  result.pixels_.resize(static_cast<size_t>(result.width_) * result.height_);
+  test_support::ScreenPixels& picture = result.picture_;
+  picture.width = size.bmWidth;
+  picture.height = size.bmHeight;
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = result.width_;
-  info.bmiHeader.biHeight = -result.height_;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   HDC dc = CreateCompatibleDC(nullptr);
-  const int rows = GetDIBits(dc, loaded, 0, result.height_, result.pixels_.data(), &info, DIB_RGB_COLORS);
+  const int rows = GetDIBits(dc, loaded, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
   DeleteDC(dc);
   DeleteObject(loaded);
-  if (rows != result.height_) return std::nullopt;
+  if (rows != picture.height) return std::nullopt;
   return result;
 }
 
 COLORREF Bitmap::At(int x, int y) const {
-  const std::uint32_t p = pixels_.at(static_cast<size_t>(y) * width_ + x);
+  const std::uint32_t p = picture_.pixels.at(static_cast<size_t>(y) * picture_.width + x);
   return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-bool Bitmap::SaveBmp(const std::wstring& path) const {
-  // 24 bits a pixel, bottom-up, rows padded to 4 bytes: read alike everywhere.
-  const int rowBytes = (width_ * 3 + 3) & ~3;
-  std::vector<char> image(static_cast<size_t>(rowBytes) * height_);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
-      const std::uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
-      char* out = &image[static_cast<size_t>(height_ - 1 - y) * rowBytes + x * 3];
-      out[0] = static_cast<char>(p & 0xFF);
-      out[1] = static_cast<char>((p >> 8) & 0xFF);
-      out[2] = static_cast<char>((p >> 16) & 0xFF);
-    }
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width_;
-  header.biHeight = height_;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  header.biCompression = BI_RGB;
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof header;
-  file.bfSize = static_cast<DWORD>(file.bfOffBits + image.size());
-  std::ofstream out(std::filesystem::path(path), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(image.data(), static_cast<std::streamsize>(image.size()));
-  return static_cast<bool>(out);
-}
+bool Bitmap::SaveBmp(const std::wstring& path) const { return test_support::SaveBmp(picture_, path); }
 
 Shot TakeShot(HWND window) {
   RECT outer{};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/screen_picture.h"
 
 namespace e2e {
 
@@ -79,6 +80,8 @@ class Input {
 
   // One key press with the modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU).
   void Key(WORD vk, std::initializer_list<WORD> modifiers = {}) const;
+  // The key pressed that many times, with no modifier.
+  void Keys(WORD vk, std::size_t times) const;
   // Types the text character by character as Unicode key strokes.
   void Type(const std::wstring& text) const;
 
@@ -136,15 +139,13 @@ class Bitmap {
   static Bitmap Of(HWND window);
   // A picture from a .bmp file; nullopt when there is none to read.
   static std::optional<Bitmap> Load(const std::wstring& path);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const { return picture_.width; }
+  int Height() const { return picture_.height; }
   COLORREF At(int x, int y) const;  // as COLORREF (0x00BBGGRR)
   bool SaveBmp(const std::wstring& path) const;
 
  private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  test_support::ScreenPixels picture_;
 };
 
 // A screenshot of a window with the offset of its client area in it.

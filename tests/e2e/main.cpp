@@ -1,5 +1,6 @@
 // oltero_e2e_tests --oltero=PATH --artifacts=DIR --browser-log=PATH [--docs-picture=PATH] [gtest flags]
-// run by run_e2e.sh inside a wine prefix of its own.
+// run by run_e2e.sh inside a wine prefix of its own. A test that fails
+// leaves a picture of the screen at its first failure among the artifacts.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/failure_picture.h"
 
 int wmain(int argc, wchar_t** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -26,5 +28,6 @@ int wmain(int argc, wchar_t** argv) {
     std::fputws(L"usage: oltero_e2e_tests --oltero=PATH --artifacts=DIR --browser-log=PATH\n", stderr);
     return 2;
   }
+  test_support::FailurePicture::Install(config.artifacts);
   return RUN_ALL_TESTS();
 }

@@ -31,6 +31,27 @@ SIZE LayoutClientSize(HWND window) {
 
 int Proportion(int value, LONG screen, LONG whole) { return MulDiv(value, screen, whole); }
 
+// The selection of an edit box, start and end, as EM_GETSEL gives it.
+struct Selection {
+  DWORD start, end;
+  bool operator==(const Selection&) const = default;
+};
+Selection SelectionOf(HWND box) {
+  const auto packed = static_cast<DWORD>(SendMessageW(box, EM_GETSEL, 0, 0));
+  return {LOWORD(packed), HIWORD(packed)};
+}
+
+// Passes once the box's selection is the wanted one; otherwise says which
+// key did not arrive and what the box showed instead.
+testing::AssertionResult SelectionBecomes(HWND box, Selection wanted, const char* key, Place place) {
+  Selection seen{};
+  if (WaitUntil([&] { return (seen = SelectionOf(box)) == wanted; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << key << " in the box at " << place.left << "," << place.top
+                                     << ": wanted the selection " << wanted.start << ".." << wanted.end
+                                     << ", saw " << seen.start << ".." << seen.end << " in the text "
+                                     << testing::PrintToString(TextOf(box));
+}
+
 }  // namespace
 
 std::wstring FromUtf8(const char* text) { return Decoded(text, CP_UTF8); }
@@ -109,12 +130,29 @@ void Oltero::Enter(Place place, const std::wstring& text) const {
   input_->ClickCentre(box);
   ASSERT_TRUE(WaitUntil([&] { return input_->Focus() == box; }))
       << "a click did not focus the box at " << place.left << "," << place.top;
+  // Each key goes once the box shows what the one before did, and the new
+  // text only once the old one is gone or wholly selected. The old text
+  // goes with Backspace from its end, a key that means the same whatever
+  // wine holds the modifier keys to be: as a window gains the focus, wine
+  // sets the modifiers it holds to what the X server says, and on a busy
+  // machine that came between Shift and Home (a "?" typed over "0" gave
+  // "?0"). A text longer than a typed number may be, which would take
+  // minutes to go key by key, is selected with Shift+Home instead.
+  constexpr DWORD kLongestRemovedKeyByKey = 300;
+  const std::wstring old = TextOf(box);
+  const auto length = static_cast<DWORD>(old.size());
   input_->Key(VK_END);
-  input_->Key(VK_HOME, {VK_SHIFT});
-  if (text.empty())
+  ASSERT_TRUE(SelectionBecomes(box, {length, length}, "End", place));
+  if (length <= kLongestRemovedKeyByKey) {
+    input_->Keys(VK_BACK, length);
+    ExpectTextBecomes(box, L"", "Backspace " + std::to_string(length) + " times");
+  } else {
+    input_->Key(VK_HOME, {VK_SHIFT});
+    ASSERT_TRUE(SelectionBecomes(box, {0, length}, "Shift+Home", place));
     input_->Key(VK_DELETE);
-  else
-    input_->Type(text);
+    ExpectTextBecomes(box, L"", "Delete over the whole text");
+  }
+  if (!text.empty()) input_->Type(text);
   ExpectTextBecomes(box, text, "the typed text");
 }
 

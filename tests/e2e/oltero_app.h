@@ -83,7 +83,9 @@ class Oltero {
   // Clicks the control at the place, in its middle.
   void Click(Place place) const;
   // Replaces the text of the edit box as a user does: a click into it, End,
-  // Shift+Home, then the new text typed (or Delete for none).
+  // Backspace until it is empty (a text of thousands of characters selected
+  // with Shift+Home and deleted), then the new text typed; each step waited
+  // for until the box shows it, and one that never shows fails the test.
   void Enter(Place box, const std::wstring& text) const;
   // Picks a base in the list as a user does: a click opens it, Home and Down
   // move to the base, Enter takes it.

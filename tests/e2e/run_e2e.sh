@@ -11,10 +11,11 @@
 # the faces of "MS Sans Serif" as a plain wine installation does, so that the
 # program's font resolves to a substitute. Its screen has N dots per inch,
 # 96 unless --dpi gives another. WORK_DIR receives the stand-in browser and
-# its log, and the screenshots (artifacts/*.png). At 96 dots per inch with
-# the desktop template the tests compare the window with docs/window.png.
-# With --update-docs the window's screenshot is copied to the file PICTURE
-# after a successful run.
+# its log, and the screenshots (artifacts/*.png), among them one of the
+# screen at the first failure of each test that fails. At 96 dots per inch
+# with the desktop template the tests compare the window with
+# docs/window.png. With --update-docs the window's screenshot is copied to
+# the file PICTURE after a successful run.
 # GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, if set, choose a
 # part of the tests.
 # The exit code is the test program's.
@@ -61,11 +62,14 @@ wine_fresh_prefix "e2e-${work_dir##*/}" "$template" || exit 1
 # grown window's lowest list still opens downwards, under the pointer that
 # opened it.
 if [ "$dpi" != 96 ]; then
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 &&
+  if ! { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 &&
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1 &&
-    wineserver -w
+    wineserver -w; }; then
+    echo "could not set the screen to $dpi dots per inch in $WINEPREFIX" >&2
+    exit 1
+  fi
 fi
-wine_server || { echo "could not start the wine server" >&2; exit 1; }
+wine_server || exit 1
 
 # The shell's "open" of a web address reaches this stand-in instead of a browser.
 cat >"$browser" <<EOF
@@ -73,21 +77,25 @@ cat >"$browser" <<EOF
 printf '%s\n' "\$*" >>'$browser_log'
 EOF
 chmod +x "$browser"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f </dev/null >/dev/null 2>&1
+if ! wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f </dev/null >/dev/null 2>&1; then
+  echo "could not make $browser the browser of $WINEPREFIX" >&2
+  exit 1
+fi
 
-win_path() { winepath -w "$1" 2>/dev/null; }
 # In the settings the docs picture was taken in, the window is compared with
 # it, read as a .bmp.
 docs=()
 if [ "$dpi" = 96 ] && [ "$template" = desktop ]; then
   docs_picture="$work_dir/docs-window.bmp"
   convert "$(dirname "$(realpath "$0")")/../../docs/window.png" -type TrueColor "BMP3:$docs_picture" &&
-    docs=("--docs-picture=$(win_path "$docs_picture")")
+    docs=("--docs-picture=$(wine_path "$docs_picture")")
 fi
-wine "$tests_exe" \
-  "--oltero=$(win_path "$oltero_exe")" \
-  "--artifacts=$(win_path "$artifacts")" \
-  "--browser-log=$(win_path "$browser_log")" \
+# The paths as the programs of the prefix see them, made without asking wine;
+# a run that wine ends before the test program starts is made once more.
+wine_run "$tests_exe" \
+  "--oltero=$(wine_path "$oltero_exe")" \
+  "--artifacts=$(wine_path "$artifacts")" \
+  "--browser-log=$(wine_path "$browser_log")" \
   "${docs[@]}" "$@" </dev/null &
 # Waited for in the background so that a signal stops the run at once.
 wait $!
@@ -97,6 +105,12 @@ for bmp in "$artifacts"/*.bmp; do
   [ -e "$bmp" ] || continue
   convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
 done
+if [ "$status" -ne 0 ]; then
+  echo "The test program ended with exit code $status; its pictures: $artifacts" >&2
+  for png in "$artifacts"/failed-*.png; do
+    [ -e "$png" ] && echo "  the screen at a failure: $png" >&2
+  done
+fi
 if [ "$status" -eq 0 ] && [ -n "$picture" ]; then
   if [ -e "$artifacts/window.png" ]; then
     mkdir -p "$(dirname "$picture")"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# How the Windows tests' launcher runs a program under wine: what it passes
-# on, what it ends with, and when it makes a run once more. wine is played by
-# a stand-in that acts out one behaviour per run, from a script of them.
-set -uo pipefail
+# How scripts/wine_session.sh runs a program under wine for the Windows
+# tests' launcher (wine_run): what it passes on, what it ends with, and when
+# it makes a run once more; wine is played by a stand-in that acts out one
+# behaviour per run, from a script of them. And the Windows paths it makes
+# (wine_path). Sourced under the strictest settings a caller may use.
+set -euo pipefail
 source "$(dirname "$0")/../../scripts/wine_session.sh"
 
 work=$(mktemp -d)
@@ -33,7 +35,7 @@ case_() {
   local name=$1 behaviours=$2 status=$3 runs=$4 stdout=$5 note=$6 got_status=0
   tr ' ' '\n' <<<"$behaviours" >"$work/script"
   : >"$work/calls"
-  _wine_run 'C:\tests\program.exe' --flag >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  wine_run 'C:\tests\program.exe' --flag >"$work/stdout" 2>"$work/stderr" || got_status=$?
   local got_runs got_note=no
   got_runs=$(wc -l <"$work/calls")
   grep -q "running it again" "$work/stderr" && got_note=yes
@@ -55,6 +57,24 @@ case_ "wine ends it once before it runs" "silent:5 say:0"   0      2    "out of 
 case_ "the second run fails for real"   "silent:5 say:1"    1      2    "out of C:\tests\program.exe"            yes
 case_ "wine ends it twice"              "silent:5 silent:3" 3      2    ""                                       yes
 case_ "no third run"                    "silent:5 silent:5 say:0" 5 2   ""                                       yes
+
+# path_case PATH WINDOWS_PATH: wine_path gives WINDOWS_PATH for PATH, from
+# the folder $work.
+path_case() {
+  local got
+  got=$(cd "$work" && wine_path "$1")
+  if [ "$got" != "$2" ]; then
+    echo "FAILED: the Windows path of [$1]: [$got] (want [$2])"
+    failures=$((failures + 1))
+  fi
+}
+
+#         path                       Windows path
+path_case /usr/bin/wine              'Z:\usr\bin\wine'
+path_case "/tmp/a folder/b.exe"      'Z:\tmp\a folder\b.exe'
+path_case /tmp/not/made/yet.log      'Z:\tmp\not\made\yet.log'
+path_case /tmp/x/../y/./z            'Z:\tmp\y\z'
+path_case relative/file.txt          "Z:${work//\//\\}\\relative\\file.txt"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"

@@ -1,10 +1,13 @@
 // oltero_win32_tests [GTEST_FLAGS]: the tests of the Windows build.
 // oltero_win32_tests --child=MODE: one of the child processes they watch.
+// With OLTERO_TEST_ARTIFACTS set to a folder, a test that fails leaves a
+// picture of the screen at its first failure there.
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
 
+#include "tests/support/failure_picture.h"
 #include "tests/toolkit/win32/child_modes.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -13,5 +16,6 @@ int wmain(int argc, wchar_t** argv) {
     return win32_test::RunChildMode(argv[1] + flagLength);
   }
   testing::InitGoogleTest(&argc, argv);
+  if (const wchar_t* artifacts = _wgetenv(L"OLTERO_TEST_ARTIFACTS")) test_support::FailurePicture::Install(artifacts);
   return RUN_ALL_TESTS();
 }

@@ -432,7 +432,9 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
     std::string shown = BoxMessage(box);
     EXPECT_TRUE(MatchesWithAddresses(shown, c.text)) << shown;
     EXPECT_EQ(WindowText(box), L"Error");
-    if (c.keptUp) Sleep(6000);
+    // A box kept up must not end the process: watched for the time, with
+    // the test going on at once should the process end within it.
+    if (c.keptUp) EXPECT_FALSE(child.WaitForExit(6000).has_value()) << "the process ended with its box up";
     EXPECT_TRUE(child.Running());
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(child.WaitForExit(10000), std::optional<DWORD>(c.exitCode));

@@ -110,10 +110,21 @@ void SetText(HWND box, const std::wstring& text) {
 
 // 10,000 presses spread over every button, in 200 rounds of 50, with one
 // division by zero and one About box in each: the program's windows and GDI
-// objects are as many after the last round as after the first. A message box
-// takes wine some 70 ms to come and go, so the About button is pressed once a
-// round and the other buttons share the rest.
-TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBehind) {
+// objects are as many after the last round of a part as after its first. A
+// message box takes wine some 70 ms to come and go, so the About button is
+// pressed once a round and the other buttons share the rest. The rounds are
+// cut into OLTERO_SOAK_PARTS parts of consecutive rounds, each a test of its
+// own that runs in a process of its own, side by side with the others.
+constexpr int kRounds = 200;
+constexpr int kPressesPerRound = 50;
+constexpr int kParts = OLTERO_SOAK_PARTS;
+static_assert(kRounds % kParts == 0, "every part has as many rounds");
+constexpr int kRoundsPerPart = kRounds / kParts;
+
+class Soak : public testing::TestWithParam<int> {};
+
+TEST_P(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBehind) {
+  const int firstRound = GetParam() * kRoundsPerPart;
   ShellRecordingServices services;
   tk::win32::Win32Toolkit toolkit(services);
   TClassMainForm_D862FC scheme(toolkit, services);
@@ -138,12 +149,10 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
   const HWND operand2 = ControlAt(main, layout::kOperand2Box);
   const HWND divide = ControlAt(main, layout::kDivideButton);
 
-  constexpr int kRounds = 200;
-  constexpr int kPressesPerRound = 50;
   int windowsAfterFirst = 0;
   int gdiAfterFirst = 0;
   BoxCloser closer(GetCurrentThreadId());
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = firstRound; round < firstRound + kRoundsPerPart; ++round) {
     bool dividedByZero = false;
     for (int press = 0; press < kPressesPerRound; ++press) {
       const HWND button = press == 0 ? about : buttons[(round + press) % buttons.size()];
@@ -160,14 +169,14 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
       SendMessageW(divide, BM_CLICK, 0, 0);
     }
     PumpMessages();
-    if (round == 0) {
+    if (round == firstRound) {
       windowsAfterFirst = ThreadWindows();
       gdiAfterFirst = GdiObjects();
       ASSERT_GT(gdiAfterFirst, 0) << "no GDI object found by its handle value";
     }
   }
-  EXPECT_EQ(closer.ErrorBoxes(), kRounds);
-  EXPECT_EQ(closer.Boxes(), 2 * kRounds) << "an error box and an About box each round";
+  EXPECT_EQ(closer.ErrorBoxes(), kRoundsPerPart);
+  EXPECT_EQ(closer.Boxes(), 2 * kRoundsPerPart) << "an error box and an About box each round";
   EXPECT_EQ(ThreadWindows(), windowsAfterFirst);
   EXPECT_EQ(GdiObjects(), gdiAfterFirst);
   // The shell is asked for the site or an advertising page from 0 to 99.
@@ -190,6 +199,8 @@ TEST(Soak, TenThousandPressesAndTwoHundredErrorBoxesLeaveNoWindowsOrGdiObjectsBe
   SendMessageW(ControlAt(main, layout::kResultButton), BM_CLICK, 0, 0);
   EXPECT_EQ(WindowText(ControlAt(main, layout::kConvertedBox)), L"255");
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, Soak, testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace win32_test

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# scripts/soak_tests.sh RUNS PARALLEL: runs the test command (bash
+# scripts/test.sh) RUNS times, PARALLEL at once, each in a fresh clone of the
+# current commit (HEAD; changes not committed are not in it), and prints
+# each run's result and time, then every test that failed, how often, and
+# the first lines of each failure. The exit code is 0 when every run passed.
+#
+# OLTERO_SOAK_CPUS=LIST runs each test command under `taskset -c LIST`
+# (for example 0,1: the machine of two cores that a CI runner may be).
+# OLTERO_SOAK_DIR=DIR keeps the clones and the logs there (default: a new
+# folder under /tmp); the clone of a run that passed is removed once it
+# ends, that of a run that failed is kept with its build for a look.
+#
+# The clones share nothing: each has its own build folder and wine
+# prefixes, every display is a free one that Xvfb picks, and every
+# temporary file is made with mktemp.
+set -uo pipefail
+
+runs=${1:-}
+parallel=${2:-}
+if ! [[ "$runs" =~ ^[1-9][0-9]*$ && "$parallel" =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 RUNS PARALLEL   (OLTERO_SOAK_CPUS=LIST pins each run to those cores)" >&2
+  exit 2
+fi
+repo=$(cd "$(dirname "$0")/.." && pwd)
+commit=$(git -C "$repo" rev-parse HEAD) || exit 1
+if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
+  echo "note: changes not committed are not soaked; the clones are of $commit" >&2
+fi
+pin=()
+if [ -n "${OLTERO_SOAK_CPUS:-}" ]; then
+  pin=(taskset -c "$OLTERO_SOAK_CPUS")
+  "${pin[@]}" true || exit 2
+fi
+soak=${OLTERO_SOAK_DIR:-$(mktemp -d /tmp/oltero-soak.XXXXXX)}
+mkdir -p "$soak" || exit 1
+echo "Soaking $commit: $runs runs, $parallel at once${pin[*]:+, each under ${pin[*]}}, in $soak"
+
+# run N: the test command in clone N; its output in run-N.log, its exit code
+# and time in run-N.result.
+run() {
+  local clone=$soak/clone-$1 log=$soak/run-$1.log started=$SECONDS status=0
+  rm -rf "$clone"
+  if git clone -q --no-checkout "$repo" "$clone" >"$log" 2>&1 &&
+    git -C "$clone" checkout -q --detach "$commit" >>"$log" 2>&1; then
+    (cd "$clone" && "${pin[@]}" bash scripts/test.sh) >>"$log" 2>&1 || status=$?
+  else
+    status=1
+  fi
+  echo "$status $((SECONDS - started))" >"$soak/run-$1.result"
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$clone"
+  fi
+}
+
+running=0
+for ((n = 1; n <= runs; n++)); do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  run "$n" &
+  running=$((running + 1))
+done
+wait
+
+# failing_tests LOG: the names of the tests that a run's CTest lists as
+# failed; a failed fuzz smoke; and a stage that failed with no test listed
+# (a build that failed, say) as "stage NAME".
+failing_tests() {
+  awk '/^The following tests FAILED:$/ { listed = 1; next }
+       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); sub(/ \([^()]*\)$/, ""); print; found = 1; next }
+       { listed = 0 }
+       /^fuzz: [0-9]+ execs, [1-9][0-9]* failures$/ { print "fuzz smoke"; found = 1 }
+       /^FAILED: / { stages = substr($0, 9) }
+       END { if (!found && stages != "") { n = split(stages, s, " "); for (i = 1; i <= n; i++) print "stage " s[i] } }' "$1"
+}
+
+# failure_lines CLONE TEST: the first lines of what the test wrote, from the
+# first that says what failed.
+failure_lines() {
+  local ctest_log
+  for ctest_log in "$1"/build/native/Testing/Temporary/LastTest.log \
+    "$1"/build/windows/Testing/Temporary/LastTest.log; do
+    [ -e "$ctest_log" ] || continue
+    awk -v test="$2" '
+      $0 ~ "^[0-9]+/[0-9]+ Testing: " && substr($0, index($0, ": ") + 2) == test { inside = 1; next }
+      inside && /^<end of output>$/ { exit }
+      inside { print }' "$ctest_log" |
+      awk '!started && /Failure$|FAILED|[Ee]rror|[Cc]ould not|usage:|Expected|expected|wanted|Timeout/ { started = 1 }
+           started { print; if (++shown == 20) exit }'
+  done
+}
+
+passed=0
+declare -A count=()
+declare -A where=()
+for ((n = 1; n <= runs; n++)); do
+  read -r status seconds <"$soak/run-$n.result"
+  if [ "$status" -eq 0 ]; then
+    echo "run $n: passed in $seconds s"
+    passed=$((passed + 1))
+    continue
+  fi
+  echo "run $n: FAILED (exit code $status) in $seconds s, log $soak/run-$n.log"
+  while IFS= read -r test; do
+    [ -n "$test" ] || continue
+    count[$test]=$((${count[$test]:-0} + 1))
+    where[$test]+=" $n"
+  done < <(failing_tests "$soak/run-$n.log")
+done
+
+echo
+echo "$passed of $runs runs passed"
+for test in "${!count[@]}"; do
+  echo
+  echo "==== $test: failed in ${count[$test]} of $runs runs (run${where[$test]})"
+  for n in ${where[$test]}; do
+    echo "---- run $n"
+    lines=$(failure_lines "$soak/clone-$n" "$test")
+    if [ -z "$lines" ]; then
+      lines=$(grep -B 2 -A 12 -m 1 -i 'fail\|error' "$soak/run-$n.log")
+    fi
+    echo "$lines"
+  done
+done
+[ "$passed" -eq "$runs" ]

@@ -10,8 +10,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 // The clipboard holds `text` as Unicode text, every character of it: an
 // embedded NUL too, which ends the text for whoever pastes it.
 bool PutOnClipboard(const std::wstring& text) {
@@ -55,16 +53,19 @@ TEST_F(BadInput, PastedTextGetsTheResultOfTheRules) {
     int base;           // of the box's number; the result is in base 10
     const wchar_t* result;
   } cases[] = {
-      {"30,000 characters, the box's limit", kNumberBox, std::wstring(30000, L'1'),
+      {"30,000 characters, the box's limit", layout::kNumberBox, std::wstring(30000, L'1'),
        std::wstring(30000, L'1'), 2, L"-1"},
-      {"an embedded NUL ends the text", kNumberBox, std::wstring(L"12\0" L"34", 5), L"12", 10,
-       L"12"},
-      {"an emoji and a lone surrogate", kNumberBox, emojiAndLoneSurrogate, emojiAndLoneSurrogate,
-       10, L"10203"},
-      {"Cyrillic letters", kNumberBox, L"Я1Ж", L"Я1Ж", 36, L"36"},
-      {"control characters", kNumberBox, L"1\t2\x01", L"1\t2\x01", 10, L"1020"},
-      {"a line break ends a single line", kNumberBox, L"7\r\n8", L"7", 10, L"7"},
-      {"30,000 characters in an operand", kOperand1Box, std::wstring(30000, L'Z'),
+      {"an embedded NUL ends the text", layout::kNumberBox,
+       std::wstring(L"12\0"
+                    L"34",
+                    5),
+       L"12", 10, L"12"},
+      {"an emoji and a lone surrogate", layout::kNumberBox, emojiAndLoneSurrogate,
+       emojiAndLoneSurrogate, 10, L"10203"},
+      {"Cyrillic letters", layout::kNumberBox, L"Я1Ж", L"Я1Ж", 36, L"36"},
+      {"control characters", layout::kNumberBox, L"1\t2\x01", L"1\t2\x01", 10, L"1020"},
+      {"a line break ends a single line", layout::kNumberBox, L"7\r\n8", L"7", 10, L"7"},
+      {"30,000 characters in an operand", layout::kOperand1Box, std::wstring(30000, L'Z'),
        std::wstring(30000, L'Z'), 36, L"0"},
   };
   for (const auto& c : cases) {
@@ -76,19 +77,19 @@ TEST_F(BadInput, PastedTextGetsTheResultOfTheRules) {
     ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == box; }));
     app().input().Key('V', {VK_CONTROL});
     ExpectTextBecomes(box, c.held, "the pasted text");
-    if (c.box.left == kNumberBox.left && c.box.top == kNumberBox.top) {
-      app().Pick(kFromList, c.base);
-      app().Pick(kToList, 10);
-      app().Click(kResultButton);
-      ExpectTextBecomes(At(kResultBox), c.result, "the converted number");
+    if (c.box.left == layout::kNumberBox.box.left && c.box.top == layout::kNumberBox.box.top) {
+      app().Pick(layout::kSourceBaseList, c.base);
+      app().Pick(layout::kTargetBaseList, 10);
+      app().Click(layout::kResultButton);
+      ExpectTextBecomes(At(layout::kConvertedBox), c.result, "the converted number");
     } else {
       // Operand 1 plus 1, both in the base, the sum in base 10.
-      app().Pick(kOperand1List, c.base);
-      app().Enter(kOperand2Box, L"1");
-      app().Pick(kOperand2List, c.base);
-      app().Pick(kSumList, 10);
-      app().Click(kPlus);
-      ExpectTextBecomes(At(kSumBox), c.result, "the sum");
+      app().Pick(layout::kOperand1BaseList, c.base);
+      app().Enter(layout::kOperand2Box, L"1");
+      app().Pick(layout::kOperand2BaseList, c.base);
+      app().Pick(layout::kResultBaseList, 10);
+      app().Click(layout::kAddButton);
+      ExpectTextBecomes(At(layout::kCalcResultBox), c.result, "the sum");
     }
     EXPECT_TRUE(Answers(app().Window()));
   }
@@ -109,11 +110,11 @@ TEST(BadCommandLine, StartsTheProgramNormally) {
     SCOPED_TRACE(c.what);
     Oltero app(c.arguments);
     EXPECT_TRUE(Answers(app.Window()));
-    app.Enter(kNumberBox, L"ff");
-    app.Pick(kFromList, 16);
-    app.Pick(kToList, 10);
-    app.Click(kResultButton);
-    ExpectTextBecomes(app.At(kResultBox), L"255", "the converted number");
+    app.Enter(layout::kNumberBox, L"ff");
+    app.Pick(layout::kSourceBaseList, 16);
+    app.Pick(layout::kTargetBaseList, 10);
+    app.Click(layout::kResultButton);
+    ExpectTextBecomes(app.At(layout::kConvertedBox), L"255", "the converted number");
     EXPECT_EQ(app.Close(), std::optional<DWORD>(0));
   }
 }

@@ -11,12 +11,10 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 using BottomButtons = OlteroTest;
 
 TEST_F(BottomButtons, AboutShowsTheInformationBoxOwnedByTheWindow) {
-  app().Click(kAbout);
+  app().Click(layout::kAboutButton);
   const HWND box = app().WaitForMessageBox();
   ASSERT_NE(box, nullptr) << "no About box";
   const MessageBoxView view = ReadMessageBox(box);
@@ -54,13 +52,13 @@ TEST_F(BottomButtons, EveryWayOfClosingTheAboutBoxLeavesTheProgramRunning) {
   int round = 0;
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
-    app().Click(kAbout);
+    app().Click(layout::kAboutButton);
     const HWND box = app().WaitForMessageBox();
     ASSERT_NE(box, nullptr) << "no About box";
     app().input().Activate(box);
     way.close(app().input(), ReadMessageBox(box));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box is still open";
-    app().Enter(kNumberBox, std::to_wstring(++round));
+    app().Enter(layout::kNumberBox, std::to_wstring(++round));
     EXPECT_TRUE(app().process().Running());
   }
 }
@@ -76,7 +74,7 @@ std::string AddressOpenedBy(Oltero& app, Place button) {
 }
 
 TEST_F(BottomButtons, TheSiteButtonOpensTheSiteAddress) {
-  EXPECT_EQ(AddressOpenedBy(app(), kSite), kSiteAddress);
+  EXPECT_EQ(AddressOpenedBy(app(), layout::kSiteButton), kSiteAddress);
 }
 
 TEST_F(BottomButtons, TheAdvertisingButtonOpensAPageNumbered0To99) {
@@ -84,7 +82,7 @@ TEST_F(BottomButtons, TheAdvertisingButtonOpensAPageNumbered0To99) {
   const std::string tail = ".html";
   for (int press = 1; press <= 3; ++press) {
     SCOPED_TRACE("press " + std::to_string(press));
-    const std::string address = AddressOpenedBy(app(), kAdvert);
+    const std::string address = AddressOpenedBy(app(), layout::kAdvertButton);
     ASSERT_GT(address.size(), head.size() + tail.size()) << testing::PrintToString(address);
     EXPECT_EQ(address.substr(0, head.size()), head);
     EXPECT_EQ(address.substr(address.size() - tail.size()), tail);

@@ -8,10 +8,11 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
-constexpr Place kEditBoxes[] = {kNumberBox, kResultBox, kOperand1Box, kOperand2Box, kSumBox};
-constexpr Place kLists[] = {kFromList, kToList, kOperand1List, kOperand2List, kSumList};
+constexpr Place kEditBoxes[] = {layout::kNumberBox, layout::kConvertedBox, layout::kOperand1Box,
+                                layout::kOperand2Box, layout::kCalcResultBox};
+constexpr Place kLists[] = {layout::kSourceBaseList, layout::kTargetBaseList,
+                            layout::kOperand1BaseList, layout::kOperand2BaseList,
+                            layout::kResultBaseList};
 
 std::string Where(Place p) { return "at " + std::to_string(p.left) + "," + std::to_string(p.top); }
 
@@ -22,7 +23,7 @@ using Controls = OlteroTest;
 TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
   for (const layout::Control* c : layout::kControls) {
     if (c->kind == layout::Kind::Label) continue;
-    const Place place = Corner(*c);
+    const Place place = Place(*c);
     SCOPED_TRACE(Where(place));
     HWND control = At(place);
     if (!control) continue;
@@ -38,8 +39,8 @@ TEST_F(Controls, SitAtTheirPlacesWithTheirSizesAndCaptions) {
 TEST_F(Controls, StartWithEmptyBoxesListsAt2AndTheFocusOnResult) {
   for (Place box : kEditBoxes) EXPECT_EQ(TextOf(At(box)), L"") << Where(box);
   for (Place list : kLists) EXPECT_EQ(app().Shown(list), L"2") << Where(list);
-  EXPECT_EQ(app().input().Focus(), At(kResultButton));
-  EXPECT_EQ(TextOf(At(kResultButton)), L"Результат");
+  EXPECT_EQ(app().input().Focus(), At(layout::kResultButton));
+  EXPECT_EQ(TextOf(At(layout::kResultButton)), L"Результат");
 }
 
 TEST_F(Controls, EveryBaseListHoldsTheBases2To36InOrder) {
@@ -56,7 +57,11 @@ TEST_F(Controls, AnOpenedListIs170PixelsHighAndAsWideAsTheControlAndTakesAClicke
   const struct {
     Place list;
     int base;  // the item to click
-  } cases[] = {{kFromList, 10}, {kToList, 7}, {kOperand1List, 12}, {kOperand2List, 3}, {kSumList, 14}};
+  } cases[] = {{layout::kSourceBaseList, 10},
+               {layout::kTargetBaseList, 7},
+               {layout::kOperand1BaseList, 12},
+               {layout::kOperand2BaseList, 3},
+               {layout::kResultBaseList, 14}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Where(c.list));
     HWND list = At(c.list);
@@ -93,8 +98,8 @@ TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
   HGDIOBJ old = SelectObject(dc, font);
   for (const layout::Control* label : layout::kControls) {
     if (label->kind != layout::Kind::Label) continue;
-    SCOPED_TRACE(Where(Corner(*label)));
-    HWND control = At(Corner(*label));
+    SCOPED_TRACE(Where(Place(*label)));
+    HWND control = At(Place(*label));
     if (!control) continue;
     const std::wstring caption = FromUtf8(label->caption);
     EXPECT_EQ(TextOf(control), caption);
@@ -117,11 +122,12 @@ TEST_F(Controls, NamingLabelsStandJustAboveTheirControlsOverNoOther) {
   const struct {
     const layout::Control& label;
     Place named;
-  } namings[] = {
-      {layout::kNumberLabel, kNumberBox}, {layout::kSourceLabel, kFromList}, {layout::kTargetLabel, kToList}};
+  } namings[] = {{layout::kNumberLabel, layout::kNumberBox},
+                 {layout::kSourceLabel, layout::kSourceBaseList},
+                 {layout::kTargetLabel, layout::kTargetBaseList}};
   for (const auto& naming : namings) {
-    SCOPED_TRACE(Where(Corner(naming.label)));
-    HWND label = At(Corner(naming.label));
+    SCOPED_TRACE(Where(Place(naming.label)));
+    HWND label = At(Place(naming.label));
     HWND named = At(naming.named);
     if (!label || !named) continue;
     HWND above = GetWindow(named, GW_HWNDPREV);
@@ -145,22 +151,26 @@ TEST_F(Controls, NamingLabelsStandJustAboveTheirControlsOverNoOther) {
       ++above;
     return above;
   };
-  HWND rule = At(Corner(layout::kResultRule));
-  EXPECT_GT(depth(rule), depth(At(kOperand2Box)));
-  EXPECT_GT(depth(rule), depth(At(kOperand2List)));
+  HWND rule = At(Place(layout::kResultRule));
+  EXPECT_GT(depth(rule), depth(At(layout::kOperand2Box)));
+  EXPECT_GT(depth(rule), depth(At(layout::kOperand2BaseList)));
 }
 
 // The tab order: creation order, not places (buttons first, then the boxes
 // and lists from the calculator's result list up to the number box).
 constexpr Place kTabStops[] = {
-    kResultButton, kAbout,    kSite,         kAdvert,       kPlus,         kMinus,       kDivide,
-    kTimes,        kCopyTo1,  kCopyTo2,      kSumList,      kOperand2List, kOperand1List, kSumBox,
-    kOperand2Box,  kOperand1Box, kResultBox, kToList,       kFromList,     kNumberBox,
+    layout::kResultButton,         layout::kAboutButton,    layout::kSiteButton,
+    layout::kAdvertButton,         layout::kAddButton,      layout::kSubtractButton,
+    layout::kDivideButton,         layout::kMultiplyButton, layout::kCopyToOperand1Button,
+    layout::kCopyToOperand2Button, layout::kResultBaseList, layout::kOperand2BaseList,
+    layout::kOperand1BaseList,     layout::kCalcResultBox,  layout::kOperand2Box,
+    layout::kOperand1Box,          layout::kConvertedBox,   layout::kTargetBaseList,
+    layout::kSourceBaseList,       layout::kNumberBox,
 };
 
 TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
   const Input& input = app().input();
-  ASSERT_EQ(input.Focus(), At(kResultButton));
+  ASSERT_EQ(input.Focus(), At(layout::kResultButton));
   for (size_t i = 1; i <= std::size(kTabStops); ++i) {
     const Place next = kTabStops[i % std::size(kTabStops)];
     SCOPED_TRACE("Tab number " + std::to_string(i) + ", to the control " + Where(next));
@@ -173,8 +183,9 @@ TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
 
 TEST_F(Controls, ShiftTabGoesBackwardsFromResultToTheNumberBox) {
   const Input& input = app().input();
-  ASSERT_EQ(input.Focus(), At(kResultButton));
-  for (Place previous : {kNumberBox, kFromList, kToList, kResultBox}) {
+  ASSERT_EQ(input.Focus(), At(layout::kResultButton));
+  for (Place previous : {layout::kNumberBox, layout::kSourceBaseList, layout::kTargetBaseList,
+                         layout::kConvertedBox}) {
     SCOPED_TRACE("Shift+Tab to the control " + Where(previous));
     const HWND before = input.Focus();
     input.Key(VK_TAB, {VK_SHIFT});
@@ -184,30 +195,31 @@ TEST_F(Controls, ShiftTabGoesBackwardsFromResultToTheNumberBox) {
 }
 
 TEST_F(Controls, TabIsNeverTypedIntoABox) {
-  app().Enter(kNumberBox, L"12");
+  app().Enter(layout::kNumberBox, L"12");
   app().input().Key(VK_TAB);
-  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kResultButton); }));
-  EXPECT_EQ(TextOf(At(kNumberBox)), L"12");
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(layout::kResultButton); }));
+  EXPECT_EQ(TextOf(At(layout::kNumberBox)), L"12");
 }
 
 TEST_F(Controls, OnlyTabMovesTheFocusOtherKeysKeepTheirMeaningInTheControl) {
   const Input& input = app().input();
-  app().Enter(kNumberBox, L"101");
+  app().Enter(layout::kNumberBox, L"101");
   // Ctrl+Tab moves nothing, Enter presses no button, Left moves the caret:
   // what is typed next lands in the number box, before its last digit.
   input.Key(VK_TAB, {VK_CONTROL});
   input.Key(VK_RETURN);
   input.Key(VK_LEFT);
   input.Type(L"x");
-  ExpectTextBecomes(At(kNumberBox), L"10x1", "the number box");
-  EXPECT_EQ(input.Focus(), At(kNumberBox));
-  EXPECT_EQ(TextOf(At(kResultBox)), L"") << "Enter pressed a button";
+  ExpectTextBecomes(At(layout::kNumberBox), L"10x1", "the number box");
+  EXPECT_EQ(input.Focus(), At(layout::kNumberBox));
+  EXPECT_EQ(TextOf(At(layout::kConvertedBox)), L"") << "Enter pressed a button";
   // Down on a closed list picks the next base and keeps the focus there.
   input.Key(VK_TAB, {VK_SHIFT});
-  ASSERT_TRUE(WaitUntil([&] { return input.Focus() == At(kFromList); }));
+  ASSERT_TRUE(WaitUntil([&] { return input.Focus() == At(layout::kSourceBaseList); }));
   input.Key(VK_DOWN);
-  EXPECT_TRUE(WaitUntil([&] { return app().Shown(kFromList) == L"3"; })) << app().Shown(kFromList);
-  EXPECT_EQ(input.Focus(), At(kFromList));
+  EXPECT_TRUE(WaitUntil([&] { return app().Shown(layout::kSourceBaseList) == L"3"; }))
+      << app().Shown(layout::kSourceBaseList);
+  EXPECT_EQ(input.Focus(), At(layout::kSourceBaseList));
 }
 
 // The rule label overlaps rows 75 to 79 of the operand-2 box; row 76 is the
@@ -218,11 +230,13 @@ TEST_F(Controls, TheOperand2BoxTakesAClickInItsLowestPixelsUnderTheRule) {
   ClientToScreen(app().Window(), &point);
   app().input().Click(point);
   const HWND hit = WindowFromPoint(point);
-  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kOperand2Box); }))
-      << "a click at " << inClient.x << "," << inClient.y << " did not focus the operand-2 box; the click reached a " << testing::PrintToString(ClassOf(hit))
-      << " with the text " << testing::PrintToString(TextOf(hit));
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(layout::kOperand2Box); }))
+      << "a click at " << inClient.x << "," << inClient.y
+      << " did not focus the operand-2 box; the click reached a "
+      << testing::PrintToString(ClassOf(hit)) << " with the text "
+      << testing::PrintToString(TextOf(hit));
   app().input().Type(L"7");
-  ExpectTextBecomes(At(kOperand2Box), L"7", "typed after the click under the rule");
+  ExpectTextBecomes(At(layout::kOperand2Box), L"7", "typed after the click under the rule");
 }
 
 }  // namespace

@@ -15,37 +15,14 @@
 
 namespace e2e {
 
-// Where a control sits: left and top in the main window's client area.
+// Where a control sits: left and top in the main window's client area. A
+// control of the layout stands for its place.
 struct Place {
+  constexpr Place(int left, int top) : left(left), top(top) {}
+  constexpr Place(const layout::Control& control) : left(control.box.left), top(control.box.top) {}
   int left;
   int top;
 };
-constexpr Place Corner(const layout::Control& control) {
-  return {control.box.left, control.box.top};
-}
-
-namespace places {
-constexpr Place kNumberBox = Corner(layout::kNumberBox);
-constexpr Place kFromList = Corner(layout::kSourceBaseList);
-constexpr Place kToList = Corner(layout::kTargetBaseList);
-constexpr Place kResultButton = Corner(layout::kResultButton);
-constexpr Place kResultBox = Corner(layout::kConvertedBox);
-constexpr Place kOperand1Box = Corner(layout::kOperand1Box);
-constexpr Place kOperand1List = Corner(layout::kOperand1BaseList);
-constexpr Place kPlus = Corner(layout::kAddButton);
-constexpr Place kMinus = Corner(layout::kSubtractButton);
-constexpr Place kDivide = Corner(layout::kDivideButton);
-constexpr Place kTimes = Corner(layout::kMultiplyButton);
-constexpr Place kOperand2Box = Corner(layout::kOperand2Box);
-constexpr Place kOperand2List = Corner(layout::kOperand2BaseList);
-constexpr Place kSumBox = Corner(layout::kCalcResultBox);
-constexpr Place kSumList = Corner(layout::kResultBaseList);
-constexpr Place kCopyTo1 = Corner(layout::kCopyToOperand1Button);
-constexpr Place kCopyTo2 = Corner(layout::kCopyToOperand2Button);
-constexpr Place kAbout = Corner(layout::kAboutButton);
-constexpr Place kSite = Corner(layout::kSiteButton);
-constexpr Place kAdvert = Corner(layout::kAdvertButton);
-}  // namespace places
 
 // A UTF-8 text of the layout as the window shows it.
 std::wstring FromUtf8(const char* text);

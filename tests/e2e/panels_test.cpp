@@ -10,8 +10,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 // Never a result of either panel: typed into the result box first, it shows
 // that typing and picking compute nothing and that a press replaces it.
 constexpr wchar_t kStale[] = L"?";
@@ -38,27 +36,28 @@ TEST_F(Converter, ShowsTheTypedNumberInTheTargetBase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.number.substr(0, 16)) + " from base " + std::to_string(c.from) +
                  " to base " + std::to_string(c.to));
-    app().Enter(kResultBox, kStale);
-    app().Enter(kNumberBox, c.number);
-    app().Pick(kFromList, c.from);
-    app().Pick(kToList, c.to);
-    EXPECT_EQ(TextOf(At(kResultBox)), kStale) << "computed before the press";
-    app().Click(kResultButton);
-    ExpectTextBecomes(At(kResultBox), c.result, "the result box");
+    app().Enter(layout::kConvertedBox, kStale);
+    app().Enter(layout::kNumberBox, c.number);
+    app().Pick(layout::kSourceBaseList, c.from);
+    app().Pick(layout::kTargetBaseList, c.to);
+    EXPECT_EQ(TextOf(At(layout::kConvertedBox)), kStale) << "computed before the press";
+    app().Click(layout::kResultButton);
+    ExpectTextBecomes(At(layout::kConvertedBox), c.result, "the result box");
   }
 }
 
 TEST_F(Converter, SpaceOnTheFocusedResultButtonPressesIt) {
-  app().Enter(kNumberBox, L"101");
+  app().Enter(layout::kNumberBox, L"101");
   app().input().Key(VK_TAB);
-  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(kResultButton); }));
+  ASSERT_TRUE(WaitUntil([&] { return app().input().Focus() == At(layout::kResultButton); }));
   app().input().Key(VK_SPACE);
-  ExpectTextBecomes(At(kResultBox), L"101", "the result box");
+  ExpectTextBecomes(At(layout::kConvertedBox), L"101", "the result box");
 }
 
 enum class Op { kAdd, kSubtract, kDivide, kMultiply };
 // The button of each operation, in the order of Op.
-constexpr Place kOperationButton[] = {kPlus, kMinus, kDivide, kTimes};
+constexpr Place kOperationButton[] = {layout::kAddButton, layout::kSubtractButton,
+                                      layout::kDivideButton, layout::kMultiplyButton};
 Place ButtonOf(Op op) { return kOperationButton[static_cast<int>(op)]; }
 
 struct Sum {
@@ -70,11 +69,11 @@ struct Sum {
 };
 
 void EnterSum(Oltero& app, const Sum& sum) {
-  app.Enter(kOperand1Box, sum.operand1);
-  app.Pick(kOperand1List, sum.base1);
-  app.Enter(kOperand2Box, sum.operand2);
-  app.Pick(kOperand2List, sum.base2);
-  app.Pick(kSumList, sum.resultBase);
+  app.Enter(layout::kOperand1Box, sum.operand1);
+  app.Pick(layout::kOperand1BaseList, sum.base1);
+  app.Enter(layout::kOperand2Box, sum.operand2);
+  app.Pick(layout::kOperand2BaseList, sum.base2);
+  app.Pick(layout::kResultBaseList, sum.resultBase);
 }
 
 using Calculator = OlteroTest;
@@ -96,11 +95,11 @@ TEST_F(Calculator, ShowsTheResultOfEachOperationInTheResultBase) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.sum.operand1)) + " and " +
                  testing::PrintToString(std::wstring(c.sum.operand2)) + " with the button at " +
                  std::to_string(ButtonOf(c.sum.operation).left));
-    app().Enter(kSumBox, kStale);
+    app().Enter(layout::kCalcResultBox, kStale);
     EnterSum(app(), c.sum);
-    EXPECT_EQ(TextOf(At(kSumBox)), kStale) << "computed before the press";
+    EXPECT_EQ(TextOf(At(layout::kCalcResultBox)), kStale) << "computed before the press";
     app().Click(ButtonOf(c.sum.operation));
-    ExpectTextBecomes(At(kSumBox), c.result, "the result box");
+    ExpectTextBecomes(At(layout::kCalcResultBox), c.result, "the result box");
   }
 }
 
@@ -109,15 +108,17 @@ TEST_F(Calculator, TheCopyButtonsCopyTheResultBoxCharacterForCharacter) {
     const char* what;
     Place button, target, targetList, other;
   } copies[] = {
-      {"the upper >", kCopyTo1, kOperand1Box, kOperand1List, kOperand2Box},
-      {"the lower >", kCopyTo2, kOperand2Box, kOperand2List, kOperand1Box},
+      {"the upper >", layout::kCopyToOperand1Button, layout::kOperand1Box,
+       layout::kOperand1BaseList, layout::kOperand2Box},
+      {"the lower >", layout::kCopyToOperand2Button, layout::kOperand2Box,
+       layout::kOperand2BaseList, layout::kOperand1Box},
   };
   for (const auto& copy : copies) {
     SCOPED_TRACE(copy.what);
     // A computed result: FF (16) + 1 (2) = 100 in base 16.
     EnterSum(app(), {L"FF", 16, Op::kAdd, L"1", 2, 16});
-    app().Click(kPlus);
-    ExpectTextBecomes(At(kSumBox), L"100", "the result box");
+    app().Click(layout::kAddButton);
+    ExpectTextBecomes(At(layout::kCalcResultBox), L"100", "the result box");
     const std::wstring other = TextOf(At(copy.other));
     const std::wstring base = app().Shown(copy.targetList);
     app().Click(copy.button);
@@ -125,7 +126,7 @@ TEST_F(Calculator, TheCopyButtonsCopyTheResultBoxCharacterForCharacter) {
     EXPECT_EQ(app().Shown(copy.targetList), base) << "the operand's base list changed";
     // Text typed into the result box, copied as it stands.
     for (const wchar_t* typed : {L"zZ -9_Жж", L""}) {
-      app().Enter(kSumBox, typed);
+      app().Enter(layout::kCalcResultBox, typed);
       app().Click(copy.button);
       ExpectTextBecomes(At(copy.target), typed, "the copied text");
     }
@@ -161,8 +162,8 @@ TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.message);
     EnterSum(app(), fault.sum);
-    app().Enter(kSumBox, kKept);
-    app().Click(kDivide);
+    app().Enter(layout::kCalcResultBox, kKept);
+    app().Click(layout::kDivideButton);
     const HWND box = app().WaitForMessageBox();
     ASSERT_NE(box, nullptr) << "no error box";
     const MessageBoxView view = ReadMessageBox(box);
@@ -182,15 +183,15 @@ TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
     app().input().Key(VK_RETURN);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "Enter did not close the box";
     // The program goes on: it takes typing, and the result box kept its text.
-    app().Enter(kOperand2Box, L"5");
+    app().Enter(layout::kOperand2Box, L"5");
     EXPECT_TRUE(app().process().Running());
-    EXPECT_EQ(TextOf(At(kSumBox)), kKept);
+    EXPECT_EQ(TextOf(At(layout::kCalcResultBox)), kKept);
   }
-  app().Enter(kOperand1Box, L"12");
-  app().Pick(kOperand1List, 10);
-  app().Pick(kOperand2List, 10);
-  app().Click(kDivide);
-  ExpectTextBecomes(At(kSumBox), L"2", "12 / 5 after the faults");
+  app().Enter(layout::kOperand1Box, L"12");
+  app().Pick(layout::kOperand1BaseList, 10);
+  app().Pick(layout::kOperand2BaseList, 10);
+  app().Click(layout::kDivideButton);
+  ExpectTextBecomes(At(layout::kCalcResultBox), L"2", "12 / 5 after the faults");
 }
 
 }  // namespace

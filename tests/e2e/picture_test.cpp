@@ -14,8 +14,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 // The vertical separator, 5 pixels wide: for each column x = 0..4 the colour
 // of the rows y = 0, y = 1, y = 2 to h-3, y = h-2 and y = h-1 (F face,
 // H highlight, S shadow). The horizontal one is the same with rows and
@@ -90,9 +88,9 @@ TEST_F(Picture, BothSeparatorsAreRaisedLinesPixelForPixel) {
 }
 
 TEST_F(Picture, TheRuleIsDrawnBetweenOperand2AndTheResultBox) {
-  const RECT rule = PlaceOf(At(Corner(layout::kResultRule)));
-  const RECT operand2 = PlaceOf(At(kOperand2Box));
-  const RECT result = PlaceOf(At(kSumBox));
+  const RECT rule = PlaceOf(At(Place(layout::kResultRule)));
+  const RECT operand2 = PlaceOf(At(layout::kOperand2Box));
+  const RECT result = PlaceOf(At(layout::kCalcResultBox));
   // A row between the two boxes that is black along most of the rule.
   const auto blackRow = [&](const Shot& shot) {
     for (int y = operand2.bottom; y < result.top; ++y) {

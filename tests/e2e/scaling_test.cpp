@@ -17,8 +17,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 std::string Describe(HWND control) {
   const RECT r = PlaceOf(control);
   std::string text;
@@ -92,7 +90,7 @@ class Scaled : public OlteroTest {
   std::vector<HWND> Children() const {
     std::vector<HWND> children;
     for (const layout::Control* control : layout::kControls)
-      if (HWND found = At(Corner(*control))) children.push_back(found);
+      if (HWND found = At(Place(*control))) children.push_back(found);
     return children;
   }
 };
@@ -127,8 +125,8 @@ TEST_F(Scaled, EveryCaptionFitsInsideItsControl) {
 // in the standard font two pixels into the operand-2 list beside it; nothing
 // else overlaps.
 TEST_F(Scaled, NoTwoControlsOverlapButTheRuleAndTheOperand2Row) {
-  const HWND rule = At(Corner(layout::kResultRule));
-  const HWND operand2[] = {At(kOperand2Box), At(kOperand2List)};
+  const HWND rule = At(Place(layout::kResultRule));
+  const HWND operand2[] = {At(layout::kOperand2Box), At(layout::kOperand2BaseList)};
   const std::vector<HWND> controls = Children();
   for (size_t i = 0; i < controls.size(); ++i)
     for (size_t j = i + 1; j < controls.size(); ++j) {
@@ -174,8 +172,8 @@ TEST_F(Scaled, TheSeparatorsAreRaisedLinesLitFromTheTopLeft) {
   const struct {
     const char* name;
     HWND separator;
-  } separators[] = {{"vertical", At(Corner(layout::kVerticalSeparator))},
-                    {"horizontal", At(Corner(layout::kHorizontalSeparator))}};
+  } separators[] = {{"vertical", At(Place(layout::kVerticalSeparator))},
+                    {"horizontal", At(Place(layout::kHorizontalSeparator))}};
   RECT outer{};
   GetWindowRect(window, &outer);
   // Across each separator and along it: a margin of the face colour, the

@@ -20,8 +20,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 // A colour scheme by what its colours are for, as a theme sets them.
 struct Scheme {
   const char* name;
@@ -170,8 +168,11 @@ TEST_P(Schemes, EveryTextStandsOutFromItsBackgroundAndTheWindowTakesTheFaceColou
   const struct {
     Place box;
     const wchar_t* text;
-  } typed[] = {{kNumberBox, L"7FFFFFFF"}, {kResultBox, L"11111111"}, {kOperand1Box, L"FF"},
-               {kOperand2Box, L"-255"},   {kSumBox, L"Zz 36"}};
+  } typed[] = {{layout::kNumberBox, L"7FFFFFFF"},
+               {layout::kConvertedBox, L"11111111"},
+               {layout::kOperand1Box, L"FF"},
+               {layout::kOperand2Box, L"-255"},
+               {layout::kCalcResultBox, L"Zz 36"}};
   for (const auto& t : typed) app().Enter(t.box, t.text);
   // No control has the focus, so none shows a caret, a selection or a
   // focus rectangle over its text.

@@ -11,8 +11,6 @@
 namespace e2e {
 namespace {
 
-using namespace places;
-
 constexpr layout::Box kOuter = layout::kMainWindow.box;
 constexpr RECT kOuterRect{kOuter.left, kOuter.top, kOuter.left + kOuter.width, kOuter.top + kOuter.height};
 
@@ -86,7 +84,7 @@ TEST_F(MainWindow, KeepsItsPlaceAndSizeWhateverTheMouseDoes) {
     attempt.act(input, window, at);
     // Input is handled in order: once the typing after it has arrived, the
     // attempt has been handled too.
-    app().Enter(kNumberBox, std::to_wstring(++round));
+    app().Enter(layout::kNumberBox, std::to_wstring(++round));
     RECT rect{};
     GetWindowRect(window, &rect);
     EXPECT_TRUE(SameRect(rect, kOuterRect)) << Describe(rect);
@@ -116,7 +114,7 @@ TEST_F(MainWindow, MinimisesWithItsMinimiseBoxAndComesBack) {
   GetWindowRect(window, &rect);
   EXPECT_TRUE(SameRect(rect, kOuterRect)) << Describe(rect);
   // and takes input again.
-  app().Enter(kNumberBox, L"FF");
+  app().Enter(layout::kNumberBox, L"FF");
 }
 
 // Every way of closing the main window ends the program with exit code 0.
@@ -164,8 +162,8 @@ TEST(Closing, EveryWayEndsTheProgramWithExitCode0) {
 // of wine's own swallows every Alt key but Alt+Up and Alt+Down.
 TEST(Closing, AltF4EndsTheProgramAlsoWhileABaseListHasTheFocus) {
   Oltero app;
-  app.Pick(kFromList, 3);
-  ASSERT_EQ(app.input().Focus(), app.At(kFromList));
+  app.Pick(layout::kSourceBaseList, 3);
+  ASSERT_EQ(app.input().Focus(), app.At(layout::kSourceBaseList));
   app.input().Key(VK_F4, {VK_MENU});
   const auto code = app.process().WaitForExit();
   std::cout << "[ CLOSED   ] Alt+F4 on a base list: " << Outcome(code) << "\n";

@@ -373,27 +373,10 @@ Bitmap Bitmap::Of(HWND window) {
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::wstring& path) {
-  HBITMAP loaded = static_cast<HBITMAP>(
-      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-  if (!loaded) return std::nullopt;
-  BITMAP size{};
-  GetObjectW(loaded, sizeof size, &size);
+  std::optional<test_support::ScreenPixels> picture = test_support::LoadBmp(path);
+  if (!picture) return std::nullopt;
   Bitmap result;
-  test_support::ScreenPixels& picture = result.picture_;
-  picture.width = size.bmWidth;
-  picture.height = size.bmHeight;
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC dc = CreateCompatibleDC(nullptr);
-  const int rows = GetDIBits(dc, loaded, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteDC(dc);
-  DeleteObject(loaded);
-  if (rows != picture.height) return std::nullopt;
+  result.picture_ = std::move(*picture);
   return result;
 }
 

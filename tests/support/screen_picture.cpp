@@ -5,16 +5,26 @@
 
 namespace test_support {
 
+namespace {
+
+// The layout of a picture's pixels: 32 bits each, row by row from the top.
+BITMAPINFO TopDownPixels(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  return info;
+}
+
+}  // namespace
+
 ScreenPixels CaptureScreen(const RECT& screen) {
   ScreenPixels result;
   result.width = screen.right - screen.left;
   result.height = screen.bottom - screen.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = result.width;
-  info.bmiHeader.biHeight = -result.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = TopDownPixels(result.width, result.height);
   void* bits = nullptr;
   HDC screenDc = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screenDc);
@@ -40,6 +50,26 @@ ScreenPixels CaptureWholeScreen() {
   const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
   return CaptureScreen(
       {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+}
+
+std::optional<ScreenPixels> LoadBmp(const std::wstring& path) {
+  HBITMAP loaded = static_cast<HBITMAP>(
+      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!loaded) return std::nullopt;
+  BITMAP size{};
+  GetObjectW(loaded, sizeof size, &size);
+  ScreenPixels picture;
+  picture.width = size.bmWidth;
+  picture.height = size.bmHeight;
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  BITMAPINFO info = TopDownPixels(picture.width, picture.height);
+  HDC dc = CreateCompatibleDC(nullptr);
+  const int rows =
+      GetDIBits(dc, loaded, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  DeleteObject(loaded);
+  if (rows != picture.height) return std::nullopt;
+  return picture;
 }
 
 bool SaveBmp(const ScreenPixels& picture, const std::wstring& path) {

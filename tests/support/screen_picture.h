@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ ScreenPixels CaptureScreen(const RECT& screen);
 // The whole screen, every monitor of it.
 ScreenPixels CaptureWholeScreen();
 
+// A picture read from a BMP file; nullopt when there is none to read.
+std::optional<ScreenPixels> LoadBmp(const std::wstring& path);
 // Writes the picture as a 24-bit BMP file; false if it could not.
 bool SaveBmp(const ScreenPixels& picture, const std::wstring& path);
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/layout.h"
-#include "elements/runtime/context.h"
 #include "elements/kinds/edit_multi.h"
 #include "elements/kinds/multi_element.h"
 #include "elements/kinds/panel.h"
-#include "toolkit/toolkit.h"
 #include "elements/kinds/win.h"
+#include "elements/runtime/context.h"
+#include "toolkit/toolkit.h"
 
 // A child scheme holding one separator line: a panel with a raised inner
 // bevel at a fixed rectangle of the parent window, and a boundary element

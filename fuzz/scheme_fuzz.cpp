@@ -23,12 +23,12 @@
 #include "app/layout.h"
 #include "app/scheme.h"
 #include "app/web_addresses.h"
-#include "conversion/calculation.h"
 #include "base/cp1251.h"
-#include "toolkit/memory/memory_toolkit.h"
+#include "conversion/calculation.h"
 #include "fuzz/check.h"
 #include "resources/resource_names.h"
 #include "tests/conversion/reference/radix_reference.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 namespace {
 

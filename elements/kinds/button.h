@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "elements/kinds/win.h"
 #include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
-#include "elements/kinds/win.h"
 
 // A push button. Its platform control is made at construction, showing
 // "Push" until a caption is set.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/runtime/link.h"
 #include "elements/kinds/win.h"
+#include "elements/runtime/link.h"
 
 // A single-line edit box. Its platform control is made by Init.
 class THIEdit : public THIWin {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/runtime/link.h"
 #include "elements/kinds/win.h"
+#include "elements/runtime/link.h"
 
 // The main window. Construction makes the (hidden) window and adds the
 // start-of-life entry to the deferred-initialisation list; the caption,

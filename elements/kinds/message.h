@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "elements/kinds/win.h"
 #include "elements/runtime/context.h"
 #include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
-#include "elements/kinds/win.h"
 
 // Shows a modal message box owned by a window and reports the answer.
 class THIMessage {

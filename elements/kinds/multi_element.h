@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "elements/runtime/context.h"
 #include "elements/kinds/win.h"
+#include "elements/runtime/context.h"
 
 class THIEditMulti;
 

@@ -6,8 +6,8 @@
 
 #include "app/main_block.h"
 #include "base/cp1251.h"
-#include "toolkit/memory/memory_toolkit.h"
 #include "tests/app/scheme_fixture.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 namespace {
 

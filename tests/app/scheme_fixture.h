@@ -10,9 +10,9 @@
 #include "app/scheme.h"
 #include "app/web_addresses.h"
 #include "base/cp1251.h"
-#include "toolkit/memory/memory_toolkit.h"
 #include "resources/resource_names.h"
 #include "tests/resources/resource_source.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 // A text resource as the program carries it, without its terminating zero.
 inline std::string ProgramText(const char* name) {

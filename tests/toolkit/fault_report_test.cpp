@@ -6,8 +6,8 @@
 #include <string>
 
 #include "elements/kinds/button.h"
-#include "toolkit/fault.h"
 #include "tests/elements/kinds/element_fixture.h"
+#include "toolkit/fault.h"
 
 namespace {
 

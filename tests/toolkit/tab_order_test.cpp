@@ -6,8 +6,8 @@
 #include "elements/kinds/combo_box.h"
 #include "elements/kinds/edit.h"
 #include "elements/kinds/label.h"
-#include "toolkit/tab_order.h"
 #include "tests/elements/kinds/element_fixture.h"
+#include "toolkit/tab_order.h"
 
 namespace {
 

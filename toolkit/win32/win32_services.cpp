@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "resources/resource_names.h"
 #include "toolkit/win32/fault_handler.h"
 #include "toolkit/win32/wide_text.h"
-#include "resources/resource_names.h"
 
 namespace tk::win32 {
 

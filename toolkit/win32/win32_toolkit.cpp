@@ -14,8 +14,8 @@
 #include "toolkit/win32/list.h"
 #include "toolkit/win32/main_window.h"
 #include "toolkit/win32/panel.h"
-#include "toolkit/win32/win32_services.h"
 #include "toolkit/win32/wide_text.h"
+#include "toolkit/win32/win32_services.h"
 
 namespace tk::win32 {
 

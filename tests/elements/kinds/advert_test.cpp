@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/kinds/advert.h"
 #include "app/web_addresses.h"
+#include "elements/kinds/advert.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/exception.h"
 #include "elements/kinds/calculator.h"
 #include "elements/runtime/data.h"
-#include "base/exception.h"
 #include "elements/runtime/link.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "elements/kinds/button.h"
 #include "elements/kinds/combo_box.h"
-#include "elements/runtime/context.h"
 #include "elements/kinds/edit.h"
 #include "elements/kinds/label.h"
 #include "elements/kinds/main_form.h"
 #include "elements/kinds/panel.h"
+#include "elements/runtime/context.h"
 #include "toolkit/memory/memory_toolkit.h"
 
 // A main window over the in-memory toolkit, with the scheme's shared state.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "elements/kinds/chanel_to_index.h"
-#include "elements/runtime/data.h"
 #include "elements/kinds/do_data.h"
 #include "elements/kinds/get_data.h"
+#include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
 
 namespace {

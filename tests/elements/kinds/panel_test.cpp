@@ -6,8 +6,8 @@
 #include "elements/kinds/edit_multi.h"
 #include "elements/kinds/multi_element.h"
 #include "elements/kinds/panel.h"
-#include "toolkit/panel_paint.h"
 #include "tests/elements/kinds/element_fixture.h"
+#include "toolkit/panel_paint.h"
 
 namespace {
 

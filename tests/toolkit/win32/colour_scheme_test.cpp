@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "toolkit/win32/handles.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/handles.h"
 
 namespace win32_test {
 namespace {

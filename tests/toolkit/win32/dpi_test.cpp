@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit/win32/program_window.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/window_calls.h"
-#include "tests/toolkit/win32/program_window.h"
 
 namespace win32_test {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/toolkit/win32/program_window.h"
 #include "toolkit/fault.h"
 #include "toolkit/win32/fault_handler.h"
-#include "toolkit/win32/win32_services.h"
 #include "toolkit/win32/wide_text.h"
-#include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/win32_services.h"
 
 namespace win32_test {
 namespace {

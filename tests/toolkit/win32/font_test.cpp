@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/win32/handles.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/handles.h"
 
 namespace win32_test {
 namespace {

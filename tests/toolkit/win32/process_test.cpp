@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "toolkit/win32/fault_handler.h"
-#include "toolkit/win32/wide_text.h"
 #include "tests/toolkit/win32/child_modes.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/fault_handler.h"
+#include "toolkit/win32/wide_text.h"
 
 // Allocation that fails on request, for the report of a fault made while
 // memory has run out. It serves the whole test program.

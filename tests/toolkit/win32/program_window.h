@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "resources/resource_names.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "toolkit/win32/window_calls.h"
-#include "resources/resource_names.h"
 
 namespace win32_test {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "toolkit/win32/wide_text.h"
-#include "toolkit/win32/win32_services.h"
 #include "resources/resource_names.h"
 #include "tests/resources/resource_source.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/wide_text.h"
+#include "toolkit/win32/win32_services.h"
 
 namespace win32_test {
 namespace {

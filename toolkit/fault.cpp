@@ -53,7 +53,8 @@ void ReportFault(Toolkit& toolkit, Services& services, std::string_view message,
     try {
       text = ErrorBoxText("Exception", services.LocateCode(address), message);
     } catch (const std::bad_alloc&) {
-      text << kUnformattedFaultText;
+      // Not even the text could be made: the box says why.
+      text << fault_text::kOutOfMemory;
     }
     MessageBoxStyle style;
     style.icon = MessageIcon::Error;

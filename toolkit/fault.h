@@ -48,9 +48,6 @@ FixedText<2 * sizeof(std::uintmax_t)> HexText(std::uintmax_t value, int minDigit
 FaultText ErrorBoxText(std::string_view className, const CodePlace& place,
                        std::string_view message);
 
-// What the error box says when its text cannot be made for want of memory.
-inline constexpr const char* kUnformattedFaultText = fault_text::kOutOfMemory;
-
 // Whether an error box is up just now.
 bool ErrorBoxUp();
 

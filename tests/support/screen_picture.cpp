@@ -5,9 +5,6 @@
 
 namespace test_support {
 
-namespace {
-
-// The layout of a picture's pixels: 32 bits each, row by row from the top.
 BITMAPINFO TopDownPixels(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -17,8 +14,6 @@ BITMAPINFO TopDownPixels(int width, int height) {
   info.bmiHeader.biBitCount = 32;
   return info;
 }
-
-}  // namespace
 
 ScreenPixels CaptureScreen(const RECT& screen) {
   ScreenPixels result;

@@ -18,6 +18,10 @@ struct ScreenPixels {
   std::vector<std::uint32_t> pixels;
 };
 
+// The layout of a picture's pixels as a device-independent bitmap: 32 bits
+// each, row by row from the top.
+BITMAPINFO TopDownPixels(int width, int height);
+
 // What the screen shows in the rectangle, in screen coordinates.
 ScreenPixels CaptureScreen(const RECT& screen);
 // The whole screen, every monitor of it.

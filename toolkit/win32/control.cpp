@@ -6,15 +6,12 @@
 namespace tk::win32 {
 
 Win32Control::Win32Control(ControlHost& host)
-    : WindowObject(host.OwnToolkit(), host.OwnServices()),
-      gdi_(host.Gdi()),
-      host_(host),
-      hosted_(true) {
-  ResolveColours();
+    : Win32Control(host, host.OwnToolkit(), host.OwnServices(), host.Gdi()) {
+  hosted_ = true;
 }
 
 Win32Control::Win32Control(ControlHost& self, Toolkit& toolkit, Services& services, GdiCache& gdi)
-    : WindowObject(toolkit, services), gdi_(gdi), host_(self), hosted_(false) {
+    : WindowObject(toolkit, services), gdi_(gdi), host_(self) {
   ResolveColours();
 }
 

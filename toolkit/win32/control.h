@@ -138,7 +138,7 @@ class Win32Control : public virtual Window, public WindowObject {
   GdiCache& gdi_;
   ControlHost& host_;
   // Whether the control sits on a host other than itself.
-  bool hosted_;
+  bool hosted_ = false;
   int creationNumber_ = 0;
   bool beneath_ = false;
   const Win32Control* named_ = nullptr;

@@ -13,8 +13,9 @@ HFONT GdiCache::FontFor(const TFontRec& font, int dpi) {
   Font made(CreateFontW(FontCellHeight(font.size, dpi), 0, 0, 0,
                         (font.style & kFontBold) ? FW_BOLD : FW_NORMAL,
                         (font.style & kFontItalic) != 0, (font.style & kFontUnderline) != 0,
-                        (font.style & kFontStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, ToWide(font.name).c_str()));
+                        (font.style & kFontStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        ToWide(font.name).c_str()));
   HFONT handle = made.Get();
   fonts_.push_back({font, dpi, std::move(made)});
   return handle;
@@ -28,16 +29,29 @@ HBRUSH GdiCache::BrushFor(COLORREF colour) {
   return found->second.Get();
 }
 
+namespace {
+
+// A system colour's index, and the index of the colour the system writes
+// text in on it.
+struct SystemIndices {
+  int colour;
+  int text;
+};
+SystemIndices IndicesOf(SystemColour colour) {
+  if (colour == SystemColour::Window) return {COLOR_WINDOW, COLOR_WINDOWTEXT};
+  return {COLOR_BTNFACE, COLOR_BTNTEXT};
+}
+
+}  // namespace
+
 COLORREF GdiCache::ColourOf(Colour colour) const {
   if (!colour.system) return static_cast<COLORREF>(colour.rgb);
-  return ReadSystemColour(*colour.system == SystemColour::Window ? COLOR_WINDOW : COLOR_BTNFACE);
+  return ReadSystemColour(IndicesOf(*colour.system).colour);
 }
 
 COLORREF GdiCache::TextColourOf(Colour font, Colour background) const {
-  // On the system's backgrounds the system writes in colours of its own.
   if (font == Colour::Rgb(0) && background.system) {
-    return ReadSystemColour(*background.system == SystemColour::Window ? COLOR_WINDOWTEXT
-                                                                       : COLOR_BTNTEXT);
+    return ReadSystemColour(IndicesOf(*background.system).text);
   }
   return ColourOf(font);
 }

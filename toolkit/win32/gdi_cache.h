@@ -35,8 +35,8 @@ class GdiCache {
   using SystemColourSource = COLORREF (*)(int index);
   COLORREF ReadSystemColour(int index) const { return systemColour_(index); }
   void SetSystemColourSource(SystemColourSource source) { systemColour_ = source; }
-  // The colour a scheme colour stands for: a system colour by its index, or
-  // the RGB colour itself.
+  // The colour a scheme colour stands for: the system colour of the moment,
+  // or the RGB colour itself.
   COLORREF ColourOf(Colour colour) const;
   // The colour of text written in `font` on `background`. Black, the colour
   // every text of the scheme is written in, is the system's text colour for

@@ -54,6 +54,157 @@ TEST(RadixToInt, EdgeTable) {
       {"4294967297", {10}, 1},
       {"11111111111111111111111111111111", {2}, -1},
       {"ZZZZZZ", {36}, -2118184961},
+      // Texts of 4 characters and more with a digit equal to the base, or one
+      // above it, in each position where a read of the vector path begins or
+      // ends: below 16 characters it reads two words that overlap, of 4 bytes
+      // up to 7 characters and of 8 from 8; from 16 on, chunks of 16 (two at
+      // once while neither raises the base) and a last chunk that overlaps
+      // the one before. All around the digit stands the highest digit that
+      // fits (1, 9, f, Y), which still fits after the raise. With n
+      // characters and m after the digit, modulo 2^32: the digit b in base b
+      // gives b^n + (b - 1)((b + 1)^m - 1)/b, the digit b + 1 gives
+      // b^n + b^m + (b - 1)((b + 2)^m - 1)/(b + 1). In the last position a
+      // raise has nothing after it: the digit counts as itself, raised or
+      // not, and the row checks the value read in its lane.
+      // No digit reaches 36: Z, equal to 35, raises 35 to 36, and in 36 (and
+      // what clamps to it) Z fits in every position.
+      // 4 characters: one word of 4, read twice.
+      {"2111", {2}, 29},  // 2 * 2^3, then 111 in base 3: 16 + 13
+      {"A999", {10}, 11197},  // 10 * 10^3, then 999 in base 11: 10000 + 1197
+      {"gfff", {16}, 70141},  // 16 * 16^3, then fff in base 17: 65536 + 4605
+      {"ZYYY", {35}, 1545947},  // 35 * 35^3, then YYY in base 36: 1500625 + 45322
+      {"3111", {2}, 45},  // 3 * 2^3, then 111 in base 4: 24 + 21
+      {"1112", {2}, 16},  // 8 + 4 + 2 + 2: nothing after the 2 to raise
+      {"999A", {10}, 10000},  // 9990 + 10
+      {"fffg", {16}, 65536},  // 65520 + 16
+      {"YYYZ", {35}, 1500625},  // YYY0 is 35^4 - 35, then Z is 35
+      {"1113", {2}, 17},  // 8 + 4 + 2 + 3
+      {"ZZZZ", {36, 37, 255}, 1679615},  // 36^4 - 1
+      // 6: words of 4 at 0..3 and 2..5.
+      {"211111", {2}, 185},  // 64, then 11111 in base 3: 64 + 121
+      {"A99999", {10}, 1144945},
+      {"gfffff", {16}, 18108331},
+      {"ZYYYYY", {35}, 1897004195},
+      {"311111", {2}, 437},
+      {"112111", {2}, 77},  // 32 + 16 + 16, then 111 in base 3: 64 + 13
+      {"99A999", {10}, 1001197},
+      {"ffgfff", {16}, 16781821},
+      {"YYZYYY", {35}, 1838310947},
+      {"113111", {2}, 93},
+      {"111211", {2}, 68},  // 32 + 16 + 8 + 8, then 11 in base 3: 64 + 4
+      {"999A99", {10}, 1000108},
+      {"fffgff", {16}, 16777486},
+      {"YYYZYY", {35}, 1838266883},
+      {"111311", {2}, 73},
+      {"111112", {2}, 64},  // 32 + 16 + 8 + 4 + 2 + 2
+      {"99999A", {10}, 1000000},
+      {"fffffg", {16}, 16777216},
+      {"YYYYYZ", {35}, 1838265625},
+      {"111113", {2}, 65},
+      {"ZZZZZZ", {36, 37, 255}, -2118184961},
+      // 8: one word of 8, read twice.
+      {"21111111", {2}, 1349},
+      {"A9999999", {10}, 117538453},
+      {"gfffffff", {16}, 384692505},
+      {"ZYYYYYYY", {35}, 128304171},
+      {"31111111", {2}, 5845},
+      {"11111112", {2}, 256},
+      {"9999999A", {10}, 100000000},
+      {"fffffffg", {16}, 0},  // 16^8 = 2^32
+      {"YYYYYYYZ", {35}, 1312527521},
+      {"11111113", {2}, 257},
+      {"ZZZZZZZZ", {36, 37, 255}, -683606017},
+      // 12: words of 8 at 0..7 and 4..11.
+      {"211111111111", {2}, 92669},
+      {"A99999999999", {10}, -1644914179},
+      {"gfffffffffff", {16}, -747552971},
+      {"ZYYYYYYYYYYY", {35}, 1558645755},
+      {"311111111111", {2}, 1404245},
+      {"111121111111", {2}, 5189},
+      {"9999A9999999", {10}, -709841515},
+      {"ffffgfffffff", {16}, 384692505},
+      {"YYYYZYYYYYYY", {35}, -1445426181},
+      {"111131111111", {2}, 9685},
+      {"111111121111", {2}, 4136},
+      {"9999999A9999", {10}, -727366792},
+      {"fffffffgffff", {16}, 78300},
+      {"YYYYYYYZYYYY", {35}, -259571205},
+      {"111111131111", {2}, 4197},
+      {"111111111112", {2}, 4096},
+      {"99999999999A", {10}, -727379968},
+      {"fffffffffffg", {16}, 0},
+      {"YYYYYYYYYYYZ", {35}, -261202831},
+      {"111111111113", {2}, 4097},
+      {"ZZZZZZZZZZZZ", {36, 37, 255}, -520093697},
+      // 16: one chunk, 0..15.
+      {"2111111111111111", {2}, 7239989},
+      {"A999999999999999", {10}, -1380716059},
+      {"gfffffffffffffff", {16}, -432030639},
+      {"ZYYYYYYYYYYYYYYY", {35}, -8831797},
+      {"3111111111111111", {2}, 358012245},
+      {"1111111111111112", {2}, 65536},
+      {"999999999999999A", {10}, 1874919424},
+      {"fffffffffffffffg", {16}, 0},
+      {"YYYYYYYYYYYYYYYZ", {35}, -192901823},
+      {"1111111111111113", {2}, 65537},
+      {"ZZZZZZZZZZZZZZZZ", {36, 37, 255}, -1},  // 36^16 - 1, and 36^16 = 2^32 * 9^16
+      // 20: the chunk 0..15, then the last chunk, 4..19, of which 16..19 are unread.
+      {"21111111111111111111", {2}, 582179309},
+      {"A9999999999999999999", {10}, 1449950541},
+      {"gfffffffffffffffffff", {16}, -1610667923},
+      {"ZYYYYYYYYYYYYYYYYYYY", {35}, 1239230107},
+      {"31111111111111111111", {2}, 1433228629},
+      {"11111111111111121111", {2}, 1048616},
+      {"999999999999999A9999", {10}, 1662006136},
+      {"fffffffffffffffgffff", {16}, 78300},
+      {"YYYYYYYYYYYYYYYZYYYY", {35}, -1090691941},
+      {"11111111111111131111", {2}, 1048677},
+      {"11111111111111112111", {2}, 1048589},
+      {"9999999999999999A999", {10}, 1661994157},
+      {"ffffffffffffffffgfff", {16}, 4605},
+      {"YYYYYYYYYYYYYYYYZYYY", {35}, -1092278245},
+      {"11111111111111113111", {2}, 1048605},
+      {"11111111111111111112", {2}, 1048576},
+      {"9999999999999999999A", {10}, 1661992960},
+      {"fffffffffffffffffffg", {16}, 0},
+      {"YYYYYYYYYYYYYYYYYYYZ", {35}, -1092323567},
+      {"11111111111111111113", {2}, 1048577},
+      {"ZZZZZZZZZZZZZZZZZZZZ", {36, 37, 255}, -1},
+      // 40: 0..31 as two chunks at once, or as 0..15 and 16..31 where one of
+      // them raises the base; then the last chunk, 24..39, of which 32..39
+      // are unread.
+      {"2111111111111111111111111111111111111111", {2}, 1546648581},
+      {"A999999999999999999999999999999999999999", {10}, 446579413},
+      {"gfffffffffffffffffffffffffffffffffffffff", {16}, -1826388487},
+      {"ZYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY", {35}, 346128043},  // 36^m is 0 modulo 2^32 from m = 16
+      {"3111111111111111111111111111111111111111", {2}, 1431655765},
+      {"1111111111111112111111111111111111111111", {2}, -519152528},
+      {"999999999999999A999999999999999999999999", {10}, -358506928},
+      {"fffffffffffffffgffffffffffffffffffffffff", {16}, 1637448744},
+      {"YYYYYYYYYYYYYYYZYYYYYYYYYYYYYYYYYYYYYYYY", {35}, 346128043},  // as at 0
+      {"1111111111111113111111111111111111111111", {2}, 1448432981},
+      {"1111111111111111211111111111111111111111", {2}, -173050843},
+      {"9999999999999999A99999999999999999999999", {10}, 748311605},
+      {"ffffffffffffffffgfffffffffffffffffffffff", {16}, -1924840567},
+      {"YYYYYYYYYYYYYYYYZYYYYYYYYYYYYYYYYYYYYYYY", {35}, 346128043},  // as at 0
+      {"1111111111111111311111111111111111111111", {2}, 1440044373},
+      {"1111111111111111111111111111111211111111", {2}, 3280},
+      {"9999999999999999999999999999999A99999999", {10}, 192922992},
+      {"fffffffffffffffffffffffffffffffgffffffff", {16}, -2050161992},
+      {"YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYZYYYYYYYY", {35}, -1667793237},
+      {"1111111111111111111111111111111311111111", {2}, 22101},
+      {"1111111111111111111111111111111121111111", {2}, 1093},
+      {"99999999999999999999999999999999A9999999", {10}, 17538453},
+      {"ffffffffffffffffffffffffffffffffgfffffff", {16}, 384692505},
+      {"YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYZYYYYYYY", {35}, 1125318315},
+      {"1111111111111111111111111111111131111111", {2}, 5589},
+      {"1111111111111111111111111111111111111112", {2}, 0},
+      {"999999999999999999999999999999999999999A", {10}, 0},
+      {"fffffffffffffffffffffffffffffffffffffffg", {16}, 0},
+      {"YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYZ", {35}, -1985425631},
+      {"1111111111111111111111111111111111111113", {2}, 1},
+      {"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", {36, 37, 255}, -1},
+
   };
   for (const RadixToIntRow& row : rows) {
     for (int base : row.bases) {

@@ -4,6 +4,8 @@
 # Windows-1251, lines separated by CR LF, no line break after the last line,
 # and a zero byte at the end. INPUT may use LF or CR LF line ends; a text
 # with a character that Windows-1251 lacks is refused.
+# A POSIX sh script, run by the build on any system: sh has no pipefail, and
+# no command here is part of a pipeline, so -e and -u see every failure.
 set -eu
 input=$1
 output=$2

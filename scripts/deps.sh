@@ -18,6 +18,8 @@ packages=(
   fonts-dejavu-core
   # a virtual display, driving windows and screenshots
   xvfb xauth xdotool imagemagick x11-apps
+  # the check of the project's shell scripts
+  shellcheck
 )
 
 # One query for all of them: what is installed, by name.

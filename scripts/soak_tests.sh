@@ -14,7 +14,7 @@
 # The clones share nothing: each has its own build folder and wine
 # prefixes, every display is a free one that Xvfb picks, and every
 # temporary file is made with mktemp.
-set -uo pipefail
+set -euo pipefail
 
 runs=${1:-}
 parallel=${2:-}
@@ -56,7 +56,7 @@ run() {
 running=0
 for ((n = 1; n <= runs; n++)); do
   if [ "$running" -ge "$parallel" ]; then
-    wait -n
+    wait -n || true
     running=$((running - 1))
   fi
   run "$n" &
@@ -64,26 +64,27 @@ for ((n = 1; n <= runs; n++)); do
 done
 wait
 
-# failing_tests LOG: the names of the tests that a run's CTest lists as
-# failed; a failed fuzz smoke; and a stage that failed with no test listed
-# (a build that failed, say) as "stage NAME".
+# failing_tests LOG: what a run's test command names in its summary as
+# failed, one line each: "STAGE: TEST (Failed)" for a test of CTest,
+# "STAGE: failing case: SUITE.NAME" for a test case inside one, and the
+# like for a build or the fuzz smoke.
 failing_tests() {
-  awk '/^The following tests FAILED:$/ { listed = 1; next }
-       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); sub(/ \([^()]*\)$/, ""); print; found = 1; next }
-       { listed = 0 }
-       /^fuzz: [0-9]+ execs, [1-9][0-9]* failures$/ { print "fuzz smoke"; found = 1 }
-       /^FAILED: / { stages = substr($0, 9) }
-       END { if (!found && stages != "") { n = split(stages, s, " "); for (i = 1; i <= n; i++) print "stage " s[i] } }' "$1"
+  awk '/^==== Summary ====$/ { summary = 1; next }
+       summary && /^[a-z]+: FAILED$/ { stage = $1; next }
+       summary && /^[a-z]+: passed$/ { stage = ""; next }
+       summary && stage != "" && /^  / { sub(/^ +/, ""); print stage " " $0 }' "$1"
 }
 
-# failure_lines CLONE TEST: the first lines of what the test wrote, from the
-# first that says what failed.
+# failure_lines CLONE FAILURE: the first lines of what the test of CTest
+# that failing_tests named in FAILURE wrote, from the first that says what
+# failed.
 failure_lines() {
-  local ctest_log
+  local ctest_log test=${2#*: }
+  test=${test% (*)}
   for ctest_log in "$1"/build/native/Testing/Temporary/LastTest.log \
     "$1"/build/windows/Testing/Temporary/LastTest.log; do
     [ -e "$ctest_log" ] || continue
-    awk -v test="$2" '
+    awk -v test="$test" '
       $0 ~ "^[0-9]+/[0-9]+ Testing: " && substr($0, index($0, ": ") + 2) == test { inside = 1; next }
       inside && /^<end of output>$/ { exit }
       inside { print }' "$ctest_log" |
@@ -115,11 +116,13 @@ echo "$passed of $runs runs passed"
 for test in "${!count[@]}"; do
   echo
   echo "==== $test: failed in ${count[$test]} of $runs runs (run${where[$test]})"
+  # A test case is shown with the test of CTest it failed in.
+  [[ "$test" != *": failing case: "* ]] || continue
   for n in ${where[$test]}; do
     echo "---- run $n"
-    lines=$(failure_lines "$soak/clone-$n" "$test")
+    lines=$(failure_lines "$soak/clone-$n" "$test" || true)
     if [ -z "$lines" ]; then
-      lines=$(grep -B 2 -A 12 -m 1 -i 'fail\|error' "$soak/run-$n.log")
+      lines=$(grep -B 2 -A 12 -m 1 -i 'fail\|error' "$soak/run-$n.log" || true)
     fi
     echo "$lines"
   done

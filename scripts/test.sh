@@ -2,14 +2,21 @@
 # Builds everything and runs every test: natively with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset native) and then a short run of every
 # fuzz target (scripts/fuzz.sh), beside the Windows build under wine on a
-# virtual display (preset windows). Exits non-zero if anything fails; every
-# stage runs even if another fails.
-set -uo pipefail
+# virtual display (preset windows). Every stage runs even if another fails.
+# The last lines name every test that failed, stage by stage, and end with
+# "tests: N passed, M failed"; the exit code is 0 only when nothing failed.
+#
+# A run stopped midway (Ctrl+C, a time-out, a closed terminal) ends every
+# process it started, wine's servers and displays among them; whatever a
+# run killed outright left is ended by the next run as it starts.
+set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
-trap wine_session_end EXIT
+source scripts/run_processes.sh
 
-bash scripts/deps.sh || exit 1
+run_id="scripts/test.sh in $PWD"
+logs=build/test-logs
+failures=$logs/failures
 jobs=$(nproc)
 
 stage() {
@@ -17,57 +24,153 @@ stage() {
   echo "==== $* ===="
 }
 
+# failed STAGE WHAT: notes a failure of the stage STAGE for the summary.
+failed() {
+  echo "$1: $2" >>"$failures"
+}
+
+# tests STAGE PRESET: runs the tests of PRESET and notes each one that
+# failed, with the names of the test cases that failed in it and the count
+# of tests.
+tests() {
+  local log=$logs/$1.ctest.log status=0
+  ctest --preset "$2" --parallel "$jobs" 2>&1 | tee "$log" || status=$?
+  # "12 - Name (Failed)" under "The following tests FAILED:".
+  awk '/^The following tests FAILED:$/ { listed = 1; next }
+       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print; next }
+       { listed = 0 }' "$log" | while IFS= read -r test; do failed "$1" "$test"; done
+  # GoogleTest's "[  FAILED  ] Suite.Name" inside the failed tests' output.
+  { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sort -u | sed 's/^\[  FAILED  \] /  failing case: /' |
+    while IFS= read -r test_case; do failed "$1" "$test_case"; done
+  # "100% tests passed, 0 tests failed out of 244"
+  sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log" |
+    tail -n 1 >"$logs/$1.count"
+  if [ "$status" -ne 0 ] && [ ! -s "$logs/$1.count" ]; then
+    failed "$1" "ctest ended with exit code $status before it counted the tests"
+  fi
+  return "$status"
+}
+
 native() {
   stage "Native build (build/native)"
-  cmake --preset native && cmake --build --preset native --parallel "$jobs" || return 1
+  if ! { cmake --preset native && cmake --build --preset native --parallel "$jobs"; }; then
+    failed native "the build failed"
+    return 1
+  fi
   stage "Native tests (build/native)"
-  ctest --preset native --parallel "$jobs"
+  tests native native
 }
 
 windows() {
   stage "Windows build (build/windows)"
-  cmake --preset windows || return 1
+  trap wine_session_end EXIT
   # The build lists the tests by running them under wine: the shared test
   # prefix, its display and its server come first. The tests that show
   # windows make their own (scripts/wine_launcher.sh); copies left by an
   # interrupted run go.
   rm -rf "$OLTERO_WINE_DIR/isolated"
-  wine_prefix tests base && virtual_display && wine_server || return 1
-  cmake --build --preset windows --parallel "$jobs" || return 1
+  if ! { cmake --preset windows && wine_prefix tests base && virtual_display && wine_server &&
+    cmake --build --preset windows --parallel "$jobs"; }; then
+    failed windows "the build failed"
+    return 1
+  fi
   stage "Windows tests under wine (build/windows)"
-  ctest --preset windows --parallel "$jobs"
+  tests windows windows
 }
 
 fuzz() {
   stage "Fuzz smoke: every fuzz target for a few seconds (build/fuzz)"
-  bash scripts/fuzz.sh 5
+  if ! bash scripts/fuzz.sh 5 2>&1 | tee "$logs/fuzz.log"; then
+    # "fuzz: N execs, M failures", and the inputs it kept, named before it.
+    { grep -E '^fuzz: |fuzz/regressions/' "$logs/fuzz.log" || true; } |
+      while IFS= read -r line; do failed fuzz "$line"; done
+    grep -qE '^fuzz: ' "$logs/fuzz.log" || failed fuzz "scripts/fuzz.sh ended before its summary"
+    return 1
+  fi
 }
 
-# timed NAME: runs the stage NAME, says how long it took, and adds NAME to
-# the file of failed stages if it fails.
-timed() {
+# run_stage NAME: runs the stage NAME in a shell of its own, under the
+# settings of this script, says how long it took, and notes the stage as
+# failed if it failed without saying what.
+run_stage() {
   local started=$SECONDS status=0
-  "$1" || status=$?
+  bash "$0" --stage "$1" || status=$?
   echo "($1: $((SECONDS - started)) s)"
-  [ "$status" -eq 0 ] || echo "$1" >>"$failed_stages"
+  if [ "$status" -ne 0 ] && ! grep -q "^$1: " "$failures" 2>/dev/null; then
+    failed "$1" "the stage ended with exit code $status"
+  fi
+  return "$status"
 }
+
+# The summary: every failure, stage by stage, and the count of tests.
+summary() {
+  local passed=0 failed_count=0 stage count stage_failed stage_total
+  stage "Summary"
+  for stage in native fuzz windows; do
+    if grep -q "^$stage: " "$failures" 2>/dev/null; then
+      echo "$stage: FAILED"
+      sed -n "s/^$stage: /  /p" "$failures"
+    else
+      echo "$stage: passed"
+    fi
+  done
+  for count in "$logs"/*.count; do
+    [ -s "$count" ] || continue
+    read -r stage_failed stage_total <"$count"
+    passed=$((passed + stage_total - stage_failed))
+    failed_count=$((failed_count + stage_failed))
+  done
+  # A stage that failed with no test counted (a build, the fuzz smoke)
+  # counts as one test failed.
+  for stage in native fuzz windows; do
+    if grep -q "^$stage: " "$failures" 2>/dev/null &&
+      { [ ! -s "$logs/$stage.count" ] || [ "$(cut -d ' ' -f 1 "$logs/$stage.count")" -eq 0 ]; }; then
+      failed_count=$((failed_count + 1))
+    fi
+  done
+  echo "tests: $passed passed, $failed_count failed"
+  [ ! -s "$failures" ]
+}
+
+# One stage, as run_stage runs it.
+if [ "${1:-}" = --stage ]; then
+  case $2 in
+    native) native ;;
+    fuzz) fuzz ;;
+    windows) windows ;;
+  esac
+  exit
+fi
+
+# What an earlier run stopped midway left goes first.
+end_marked_processes "$run_id"
+mark_run "$run_id"
+bash scripts/deps.sh
+mkdir -p "$logs"
+rm -f "$logs"/*
+
+# On any end the run's processes go, the wine servers and displays of its
+# stages among them; a signal ends the run at once, since the script only
+# waits for its stages in the background.
+trap 'status=$?; trap - EXIT; end_marked_processes "$run_id"; exit "$status"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # The Windows stage, whose tests mostly wait for wine, runs beside the
 # native and fuzz stages, which keep the processors busy: its output comes
 # as it goes, theirs once the Windows stage is done.
-failed_stages=$(mktemp)
-native_output=$(mktemp)
-trap 'wine_session_end; rm -f "$failed_stages" "$native_output"' EXIT
-(timed native && timed fuzz) >"$native_output" 2>&1 &
+status=0
+{
+  native_status=0
+  run_stage native || native_status=1
+  run_stage fuzz || native_status=1
+  exit "$native_status"
+} >"$logs/native-and-fuzz.log" 2>&1 &
 native_stages=$!
-timed windows
-wait "$native_stages" || true
-cat "$native_output"
-mapfile -t failed <"$failed_stages"
-
-echo
-if [ ${#failed[@]} -ne 0 ]; then
-  echo "FAILED: ${failed[*]}"
-  exit 1
-fi
-echo "All tests passed."
+run_stage windows &
+wait "$!" || status=1
+wait "$native_stages" || status=1
+cat "$logs/native-and-fuzz.log"
+summary || status=1
+exit "$status"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The functions through which this project runs Windows programs under wine:
 # the prefixes, the virtual X display, the wine server and the run of one
 # program. Sourced by run.sh, test.sh, bench/run.sh, tests/e2e/run_e2e.sh and
@@ -21,7 +22,9 @@
 # Prefixes live in OLTERO_WINE_DIR. Three templates are made once and never
 # run afterwards: templates/base (wineboot less the libraries no program here
 # loads, the bitmap and TrueType fonts of fonts-wine, among them the symbol
-# font that draws the caption buttons, and the Cyrillic "MS Sans Serif"),
+# font that draws the caption buttons, and the Cyrillic "MS Sans Serif"; and
+# no crash dialog: a program that crashes ends at once, with wine's
+# backtrace on stderr, where the dialog would wait on the display for ever),
 # templates/desktop (base with one shared wine virtual desktop, which draws
 # caption bars and lets keys reach message boxes) and templates/substitute
 # (desktop with the fonts of a plain wine installation). Every prefix that
@@ -64,7 +67,8 @@ _wine_recipe() {
   } 2>&1 | md5sum | cut -d ' ' -f 1
 }
 
-# _wine_make_base DIR: a new prefix with the fonts of a Windows installation.
+# _wine_make_base DIR: a new prefix with the fonts of a Windows installation,
+# whose crashing programs end at once.
 # Without the bitmap "MS Sans Serif" wine draws the program's texts in a
 # wider substitute face, and without Marlett the caption buttons show
 # letters; the Cyrillic "MS Sans Serif" is registered as a Windows with
@@ -82,6 +86,8 @@ _wine_make_base() {
     cp "$fonts"/*.fon "$fonts"/*.ttf "$1/drive_c/windows/Fonts/" &&
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
       /v 'MS Sans Serif (Cyrillic)' /d sserifer.fon /f </dev/null >>"$1.log" 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      </dev/null >>"$1.log" 2>&1 &&
     wineserver -w
 }
 
@@ -287,8 +293,10 @@ wine_run() {
   local output status=0 try
   output=$(mktemp) || return 1
   for try in 1 2; do
+    # The program's own exit code, whatever the caller's shell options:
+    # without pipefail the pipeline's status is tee's.
     if wine "$@" </dev/null | tee "$output"; then
-      status=0
+      status=${PIPESTATUS[0]}
     else
       status=${PIPESTATUS[0]}
     fi

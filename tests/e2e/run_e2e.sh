@@ -19,7 +19,7 @@
 # GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX, if set, choose a
 # part of the tests.
 # The exit code is the test program's.
-set -u
+set -euo pipefail
 
 if [ $# -lt 3 ]; then
   echo "usage: $0 OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font] [--update-docs PICTURE]" \
@@ -98,8 +98,8 @@ wine_run "$tests_exe" \
   "--browser-log=$(wine_path "$browser_log")" \
   "${docs[@]}" "$@" </dev/null &
 # Waited for in the background so that a signal stops the run at once.
-wait $!
-status=$?
+status=0
+wait $! || status=$?
 
 for bmp in "$artifacts"/*.bmp; do
   [ -e "$bmp" ] || continue
@@ -108,7 +108,9 @@ done
 if [ "$status" -ne 0 ]; then
   echo "The test program ended with exit code $status; its pictures: $artifacts" >&2
   for png in "$artifacts"/failed-*.png; do
-    [ -e "$png" ] && echo "  the screen at a failure: $png" >&2
+    if [ -e "$png" ]; then
+      echo "  the screen at a failure: $png" >&2
+    fi
   done
 fi
 if [ "$status" -eq 0 ] && [ -n "$picture" ]; then

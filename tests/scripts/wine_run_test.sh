@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # How scripts/wine_session.sh runs a program under wine for the Windows
-# tests' launcher (wine_run): what it passes on, what it ends with, and when
-# it makes a run once more; wine is played by a stand-in that acts out one
-# behaviour per run, from a script of them. And the Windows paths it makes
-# (wine_path). Sourced under the strictest settings a caller may use.
+# tests' launcher and the end-to-end tests (wine_run): what it passes on,
+# what it ends with, and when it makes a run once more, under each of the
+# shell settings its callers run with; wine is played by a stand-in that acts
+# out one behaviour per run, from a script of them. And the Windows paths it
+# makes (wine_path).
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/wine_session.sh"
 
@@ -28,21 +29,39 @@ wine() {
   esac
 }
 
+# The shell settings wine_run is called under: the launcher's, those of a
+# script with only -u, and none. Without pipefail a pipeline's status is
+# that of its last command; with -e a command that fails unguarded ends
+# the function's subshell below early, with that command's status.
+settings=("-euo pipefail" "-u +eo pipefail" "+euo pipefail")
+
 # case NAME "BEHAVIOURS" STATUS RUNS STDOUT NOTE: the launcher, given runs
 # that behave so, ends with STATUS after RUNS runs, having passed on STDOUT
-# and said that it runs the program again (NOTE yes) or not (no).
+# and said that it runs the program again (NOTE yes) or not (no); under
+# each of the settings above, called as a plain command in a subshell.
 case_() {
-  local name=$1 behaviours=$2 status=$3 runs=$4 stdout=$5 note=$6 got_status=0
+  local setting
+  for setting in "${settings[@]}"; do
+    one_case "$setting" "$@"
+  done
+}
+
+one_case() {
+  local setting=$1 name=$2 behaviours=$3 status=$4 runs=$5 stdout=$6 note=$7 got_status
   tr ' ' '\n' <<<"$behaviours" >"$work/script"
   : >"$work/calls"
-  wine_run 'C:\tests\program.exe' --flag >"$work/stdout" 2>"$work/stderr" || got_status=$?
+  set +e
+  # shellcheck disable=SC2086 # the setting is a list of options
+  (set $setting && wine_run 'C:\tests\program.exe' --flag) >"$work/stdout" 2>"$work/stderr"
+  got_status=$?
+  set -e
   local got_runs got_note=no
   got_runs=$(wc -l <"$work/calls")
   grep -q "running it again" "$work/stderr" && got_note=yes
   if [ "$got_status" != "$status" ] || [ "$got_runs" != "$runs" ] ||
     [ "$(cat "$work/stdout")" != "$stdout" ] || [ "$got_note" != "$note" ] ||
     [ "$(sort -u "$work/calls")" != 'C:\tests\program.exe --flag' ]; then
-    echo "FAILED: $name: status $got_status (want $status), runs $got_runs (want $runs)," \
+    echo "FAILED: $name, with set $setting: status $got_status (want $status), runs $got_runs (want $runs)," \
       "stdout [$(cat "$work/stdout")] (want [$stdout]), note $got_note (want $note)," \
       "calls [$(tr '\n' ';' <"$work/calls")]"
     failures=$((failures + 1))
@@ -52,6 +71,7 @@ case_() {
 #     name                              behaviours          status runs stdout                                   note
 case_ "a program that passes"           "say:0"             0      1    "out of C:\tests\program.exe"            no
 case_ "a program that fails"            "say:1"             1      1    "out of C:\tests\program.exe"            no
+case_ "a test program's failure"        "say:3"             3      1    "out of C:\tests\program.exe"            no
 case_ "a silent program that passes"    "silent:0"          0      1    ""                                       no
 case_ "wine ends it once before it runs" "silent:5 say:0"   0      2    "out of C:\tests\program.exe"            yes
 case_ "the second run fails for real"   "silent:5 say:1"    1      2    "out of C:\tests\program.exe"            yes

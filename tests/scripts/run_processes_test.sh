@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# What end_marked_processes (scripts/run_processes.sh) ends of what a run
+# left behind: every process with the run's mark, also one that ignores
+# SIGTERM, one that left the run's process tree and one that a marked
+# process started; and nothing else: no process of another run, none
+# without a mark, not the shell that asks.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/run_processes.sh"
+
+work=$(mktemp -d)
+pids=()
+trap 'kill -KILL "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+
+# start NAME MARK COMMAND...: COMMAND in the background with the mark MARK
+# (none if empty), its process id kept as NAME.
+declare -A started=()
+start() {
+  local name=$1 mark=$2
+  shift 2
+  if [ -n "$mark" ]; then
+    OLTERO_RUN=$mark "$@" &
+  else
+    env -u OLTERO_RUN "$@" &
+  fi
+  started[$name]=$!
+  pids+=("$!")
+  disown "$!"
+}
+
+# A process that has left the run's tree, as wine's server does: started
+# by a shell that ends at once, so that init adopts it. Its id is written
+# to FILE.
+detached() {
+  local file=$1
+  shift
+  bash -c '"$@" & echo $! >"$0"' "$file" "$@"
+}
+
+mark_run "the run that stopped midway"
+start term-ends     "the run that stopped midway" sleep 60
+start ignores-term  "the run that stopped midway" bash -c 'trap "" TERM; sleep 60 & wait; sleep 60'
+start starts-one    "the run that stopped midway" bash -c 'sleep 60 & wait'
+start another-run   "a run beside it"             sleep 60
+start no-mark       ""                            sleep 60
+OLTERO_RUN="the run that stopped midway" detached "$work/detached" sleep 60
+started[detached]=$(cat "$work/detached")
+pids+=("${started[detached]}")
+sleep 0.5
+
+end_marked_processes "the run that stopped midway" 2
+
+# alive PID: whether the process runs and is not a zombie.
+alive() {
+  [ -e "/proc/$1/stat" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat")" != Z ]
+}
+
+# check NAME ENDED: the process NAME has ended (yes) or still runs (no).
+check() {
+  local name=$1 want=$2 got=no
+  alive "${started[$name]}" || got=yes
+  if [ "$got" != "$want" ]; then
+    echo "FAILED: $name: ended $got (want $want)"
+    failures=$((failures + 1))
+  fi
+}
+#     process       ended
+check term-ends     yes
+check ignores-term  yes
+check starts-one    yes
+check detached      yes
+check another-run   no
+check no-mark       no
+if ! alive $$; then
+  echo "FAILED: the shell that asked ended"
+  failures=$((failures + 1))
+fi
+# The child that the marked shell started is marked too.
+if [ -n "$(marked_processes "the run that stopped midway")" ]; then
+  echo "FAILED: processes of the run are left: $(marked_processes "the run that stopped midway" | tr '\n' ' ')"
+  failures=$((failures + 1))
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "every case passed"

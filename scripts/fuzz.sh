@@ -4,75 +4,143 @@
 # SECONDS on all cores (OLTERO_FUZZ_JOBS overrides the number of parallel
 # jobs), starting from the seeds in fuzz/corpus/TARGET and what earlier runs
 # found in build/fuzz/corpus/TARGET. Every input that fails (crash, sanitizer
-# report, time-out, memory limit) is copied to fuzz/regressions/TARGET, which
-# the native tests replay. The last line is "fuzz: N execs, M failures"; the
-# exit code is 0 when M is 0.
-set -uo pipefail
-cd "$(dirname "$0")/.."
+# report, time-out, memory limit, leak, slow unit) is copied to
+# fuzz/regressions/TARGET, which the native tests replay. A target fails on
+# every such input, on an error report in its log and on a non-zero exit
+# code (fuzz_verdict); the last lines name what failed, and the very last is
+# "fuzz: N execs, M failures". The exit code is 0 when M is 0.
+#
+# Sourced, it only defines its functions (for tests/scripts/fuzz_verdict_test.sh).
+set -euo pipefail
 
-seconds=${1:-}
-if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
-  echo "usage: $0 SECONDS" >&2
-  exit 2
-fi
-jobs=${OLTERO_FUZZ_JOBS:-$(nproc)}
-build=build/fuzz
-# The longest input of each target: two bases and a text past the 255
-# characters that count; the scheme's texts up to 100 KB.
-declare -A max_len=([radix]=300 [scheme]=102400)
+# The log lines of a sanitizer's or libFuzzer's report. In fork mode the log
+# holds only the first line of each job's report.
+fuzz_error_lines='==ERROR:|ERROR: libFuzzer|SUMMARY: |deadly signal|runtime error:'
 
-execs=0
-failures=0
-summary() {
-  echo "fuzz: $execs execs, $failures failures"
-  [ "$failures" -eq 0 ]
+# fuzz_verdict TARGET LOG ARTIFACTS STATUS: judges a run of TARGET in fork
+# mode that wrote LOG, left its failing inputs in the folder ARTIFACTS and
+# ended with the exit code STATUS. Sets verdict_execs, the executions of the
+# log's last statistics line ("#EXECS: ... oom/timeout/crash: O/T/C ...", 0
+# without one), and verdict_failures; writes what failed on stdout, nothing
+# for a clean run, naming each input where fuzz_main keeps it,
+# fuzz/regressions/TARGET/NAME.
+#
+# Every input libFuzzer kept is a failure, whatever its kind (its name's
+# prefix: crash-, timeout-, oom-, leak-), a slow unit (slow-unit-) too,
+# which libFuzzer itself does not count: fuzz_main's time-out is also the
+# time from which libFuzzer reports a slow unit, so such an input all but
+# timed out. The statistics may count more; they miss what the jobs still
+# running at the end find, though, and a job may fail without keeping its
+# input: a run with no statistics, with a report in its log or with a
+# non-zero exit code fails at least once.
+fuzz_verdict() {
+  local target=$1 log=$2 artifacts=$3 status=$4
+  local counted=0 kept=0 stats input name kind errors line
+  local -a report=()
+  verdict_execs=0
+  stats=$(awk '/^#[0-9]+: / && match($0, /oom\/timeout\/crash: [0-9]+\/[0-9]+\/[0-9]+/) {
+                 split(substr($0, RSTART + 19, RLENGTH - 19), n, "/")
+                 last = substr($1, 2, length($1) - 2) " " n[1] + n[2] + n[3]
+               }
+               END { print last }' "$log")
+  if [ -n "$stats" ]; then
+    read -r verdict_execs counted <<<"$stats"
+  else
+    report+=("no statistics in the log; its last lines:")
+    while IFS= read -r line; do report+=("    $line"); done < <(tail -n 10 "$log")
+  fi
+  for input in "$artifacts"/*; do
+    [ -f "$input" ] || continue
+    name=${input##*/}
+    case $name in
+      crash-*) kind=" (a crash)" ;;
+      timeout-*) kind=" (a time-out)" ;;
+      oom-*) kind=" (out of memory)" ;;
+      leak-*) kind=" (a leak)" ;;
+      slow-unit-*) kind=" (a slow unit)" ;;
+      *) kind="" ;;
+    esac
+    report+=("fuzz/regressions/$target/$name$kind")
+    kept=$((kept + 1))
+  done
+  verdict_failures=$((counted > kept ? counted : kept))
+  if [ "$counted" -gt "$kept" ]; then
+    report+=("$((counted - kept)) more counted in the statistics than kept")
+  fi
+  if [ "$status" -ne 0 ]; then
+    report+=("the fuzzer ended with exit code $status")
+  fi
+  errors=$(grep -cE "$fuzz_error_lines" "$log" || true)
+  if [ "$errors" -gt 0 ]; then
+    report+=("the log has $errors line(s) of error reports; the first:")
+    while IFS= read -r line; do report+=("    $line"); done < <(grep -E "$fuzz_error_lines" "$log" | head -n 5)
+  fi
+  if [ "${#report[@]}" -ne 0 ]; then
+    [ "$verdict_failures" -gt 0 ] || verdict_failures=1
+    echo "$target failed (log: $log):"
+    printf '  %s\n' "${report[@]}"
+  fi
 }
 
-bash scripts/deps.sh || exit 1
-mkdir -p build
-if ! { cmake --preset fuzz >"$build.log" 2>&1 &&
-  cmake --build "$build" --parallel "$jobs" --target oltero_fuzz_radix oltero_fuzz_scheme \
-    >>"$build.log" 2>&1; }; then
-  cat "$build.log" >&2
-  echo "could not build the fuzz targets" >&2
-  failures=1
-  summary
-  exit
-fi
+# fuzz_main SECONDS: the whole of fuzz.sh, from the project's root.
+fuzz_main() {
+  local seconds=${1:-}
+  if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
+    echo "usage: $0 SECONDS" >&2
+    exit 2
+  fi
+  local jobs=${OLTERO_FUZZ_JOBS:-$(nproc)}
+  local build=build/fuzz
+  # The longest input of each target: two bases and a text past the 255
+  # characters that count; the scheme's texts up to 100 KB.
+  local -A max_len=([radix]=300 [scheme]=102400)
+  # What failed, printed after every target has run.
+  local failed=$build/failed.txt
+  local execs=0 failures=0 target corpus artifacts log status kept input
 
-for target in radix scheme; do
-  corpus=$build/corpus/$target
-  artifacts=$build/artifacts/$target
-  log=$build/$target.log
-  mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"
-  rm -f "$artifacts"/*
-  "$build/fuzz/oltero_fuzz_$target" -fork="$jobs" -max_total_time="$seconds" \
-    -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 \
-    -max_len="${max_len[$target]}" -artifact_prefix="$artifacts/" \
-    "$corpus" "fuzz/corpus/$target" >"$log" 2>&1
-  status=$?
-  # The fork mode's last statistics line: "#EXECS: ... oom/timeout/crash: O/T/C ...".
-  stats=$(grep -E '^#[0-9]+: .*oom/timeout/crash: [0-9]+/[0-9]+/[0-9]+' "$log" | tail -n 1)
-  if [ -z "$stats" ]; then
-    tail -n 20 "$log" >&2
-    echo "$target: no statistics (exit code $status), see $log" >&2
-    failures=$((failures + 1))
-    continue
+  bash scripts/deps.sh
+  mkdir -p "$build"
+  : >"$failed"
+  if ! { cmake --preset fuzz >"$build.log" 2>&1 &&
+    cmake --build "$build" --parallel "$jobs" --target oltero_fuzz_radix oltero_fuzz_scheme \
+      >>"$build.log" 2>&1; }; then
+    cat "$build.log" >&2
+    echo "could not build the fuzz targets" >&2
+    echo "fuzz: 0 execs, 1 failures"
+    exit 1
   fi
-  target_execs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$stats")
-  target_failures=$(sed -E 's|.*oom/timeout/crash: ([0-9]+)/([0-9]+)/([0-9]+).*|\1 + \2 + \3|' <<<"$stats")
-  target_failures=$((target_failures))
-  found=0
-  for input in "$artifacts"/*; do
-    [ -e "$input" ] || continue
-    cp "$input" "fuzz/regressions/$target/"
-    found=$((found + 1))
+
+  for target in radix scheme; do
+    corpus=$build/corpus/$target
+    artifacts=$build/artifacts/$target
+    log=$build/$target.log
+    mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"
+    rm -f "$artifacts"/*
+    status=0
+    "$build/fuzz/oltero_fuzz_$target" -fork="$jobs" -max_total_time="$seconds" \
+      -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 \
+      -max_len="${max_len[$target]}" -artifact_prefix="$artifacts/" \
+      "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+    kept=0
+    for input in "$artifacts"/*; do
+      [ -f "$input" ] || continue
+      cp "$input" "fuzz/regressions/$target/"
+      kept=$((kept + 1))
+    done
+    fuzz_verdict "$target" "$log" "$artifacts" "$status" >>"$failed"
+    if [ "$verdict_failures" -ne 0 ]; then
+      echo "  (an input replays with its whole report: $build/fuzz/oltero_fuzz_$target INPUT)" >>"$failed"
+    fi
+    echo "$target: $verdict_execs execs, $verdict_failures failures, $kept inputs kept in fuzz/regressions/$target (log: $log)"
+    execs=$((execs + verdict_execs))
+    failures=$((failures + verdict_failures))
   done
-  if [ "$status" -ne 0 ] && [ "$target_failures" -eq 0 ]; then
-    target_failures=1
-  fi
-  echo "$target: $target_execs execs, $target_failures failures, $found inputs kept in fuzz/regressions/$target (log: $log)"
-  execs=$((execs + target_execs))
-  failures=$((failures + target_failures))
-done
-summary
+  cat "$failed"
+  echo "fuzz: $execs execs, $failures failures"
+  [ "$failures" -eq 0 ] || exit 1
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  cd "$(dirname "$0")/.."
+  fuzz_main "$@"
+fi

@@ -23,6 +23,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ && "$parallel" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/test_summary.sh"
 commit=$(git -C "$repo" rev-parse HEAD) || exit 1
 if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
   echo "note: changes not committed are not soaked; the clones are of $commit" >&2
@@ -64,19 +65,8 @@ for ((n = 1; n <= runs; n++)); do
 done
 wait
 
-# failing_tests LOG: what a run's test command names in its summary as
-# failed, one line each: "STAGE: TEST (Failed)" for a test of CTest,
-# "STAGE: failing case: SUITE.NAME" for a test case inside one, and the
-# like for a build or the fuzz smoke.
-failing_tests() {
-  awk '/^==== Summary ====$/ { summary = 1; next }
-       summary && /^[a-z]+: FAILED$/ { stage = $1; next }
-       summary && /^[a-z]+: passed$/ { stage = ""; next }
-       summary && stage != "" && /^  / { sub(/^ +/, ""); print stage " " $0 }' "$1"
-}
-
 # failure_lines CLONE FAILURE: the first lines of what the test of CTest
-# that failing_tests named in FAILURE wrote, from the first that says what
+# that summary_failures named in FAILURE wrote, from the first that says what
 # failed.
 failure_lines() {
   local ctest_log test=${2#*: }
@@ -108,7 +98,7 @@ for ((n = 1; n <= runs; n++)); do
     [ -n "$test" ] || continue
     count[$test]=$((${count[$test]:-0} + 1))
     where[$test]+=" $n"
-  done < <(failing_tests "$soak/run-$n.log")
+  done < <(summary_failures "$soak/run-$n.log")
 done
 
 echo

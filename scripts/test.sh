@@ -81,8 +81,10 @@ windows() {
 fuzz() {
   stage "Fuzz smoke: every fuzz target for a few seconds (build/fuzz)"
   if ! bash scripts/fuzz.sh 5 2>&1 | tee "$logs/fuzz.log"; then
-    # "fuzz: N execs, M failures", and the inputs it kept, named before it.
-    { grep -E '^fuzz: |fuzz/regressions/' "$logs/fuzz.log" || true; } |
+    # "TARGET failed (log: LOG):" and the inputs it kept, the first five
+    # of them, and "fuzz: N execs, M failures".
+    { grep -E '^[a-z]+ failed \(log: |^  fuzz/regressions/|^fuzz: ' "$logs/fuzz.log" || true; } |
+      awk '!/^  fuzz\/regressions\// || ++inputs <= 5' |
       while IFS= read -r line; do failed fuzz "$line"; done
     grep -qE '^fuzz: ' "$logs/fuzz.log" || failed fuzz "scripts/fuzz.sh ended before its summary"
     return 1

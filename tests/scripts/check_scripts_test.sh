@@ -19,8 +19,8 @@ fi
 
 # plant NAME FILE VERDICT NAMED: in a fresh copy of the project's scripts,
 # FILE (relative to the copy) gets the text on stdin appended, or becomes it
-# if it does not exist; the checker must then pass (VERDICT pass) or fail
-# (fail), and when it fails, name the script NAMED.
+# if it does not exist; the checker, asked about FILE, must then pass
+# (VERDICT pass) or fail (fail), and when it fails, name the script NAMED.
 plant() {
   local name=$1 file=$2 verdict=$3 named=$4 copy=$work/copy got=pass
   rm -rf "$copy"
@@ -30,7 +30,7 @@ plant() {
     xargs -0 cp --parents -t "$copy")
   mkdir -p "$(dirname "$copy/$file")"
   cat >>"$copy/$file"
-  bash "$checker" "$copy" >"$work/plant.log" 2>&1 || got=fail
+  bash "$checker" "$copy" "$file" >"$work/plant.log" 2>&1 || got=fail
   if [ "$got" != "$verdict" ] || { [ "$got" = fail ] && ! grep -q "^$named: " "$work/plant.log"; }; then
     echo "FAILED: $name: the checker's verdict $got (want $verdict, naming $named):"
     sed 's/^/    /' "$work/plant.log"

@@ -84,7 +84,7 @@ fuzz() {
     # "TARGET failed (log: LOG):" and the inputs it kept, the first five
     # of them, and "fuzz: N execs, M failures".
     { grep -E '^[a-z]+ failed \(log: |^  fuzz/regressions/|^fuzz: ' "$logs/fuzz.log" || true; } |
-      awk '!/^  fuzz\/regressions\// || ++inputs <= 5' |
+      awk '!/^  fuzz\/regressions\// || ++inputs <= 5' | sed 's/^fuzz: //' |
       while IFS= read -r line; do failed fuzz "$line"; done
     grep -qE '^fuzz: ' "$logs/fuzz.log" || failed fuzz "scripts/fuzz.sh ended before its summary"
     return 1

@@ -6,6 +6,8 @@
 #
 # Every function returns non-zero when it fails, saying why on stderr, and
 # runs alike with or without `set -euo pipefail` in the caller.
+# Every wine program runs through the function wine, which runs the command
+# of that name without address-space randomisation.
 #
 # What the functions share, and the caller may read:
 #   OLTERO_WINE_DIR           where the prefixes live; set it before sourcing
@@ -47,6 +49,20 @@ wine_environment() {
   unset WINEDLLPATH
 }
 
+# wine ARGS...: runs wine, as the command of that name does, without
+# address-space randomisation, which every process it starts inherits.
+# Debian's wine has no preloader to hold wine's fixed addresses free before
+# its loader runs, and this kernel puts the heap of the loader (a program at
+# 0x7d000000) anywhere in the gigabyte above it; about one start in some
+# thousands the heap covers the page 0x7ffe0000 that wine maps for the data
+# it shares with its server ("failed to map the shared user data"). That
+# process ends before it starts, and the one that started it gets
+# STATUS_INTERNAL_ERROR (ERROR_INTERNAL_ERROR, 1359; in start.exe
+# "ShellExecuteEx failed: Internal error").
+wine() {
+  setarch -R wine "$@"
+}
+
 # wine_path PATH: prints the Windows path of the file PATH as every prefix
 # here sees it, through the drive Z:, which wine maps to the root of the
 # file system; no wine process is asked.
@@ -79,7 +95,7 @@ _wine_make_base() {
   local fonts
   fonts=$(_wine_fonts)
   wine_environment "$1"
-  wineboot -i </dev/null >>"$1.log" 2>&1 && wineserver -w &&
+  wine wineboot -i </dev/null >>"$1.log" 2>&1 && wineserver -w &&
     (cd "$1/drive_c/windows/system32" &&
       rm -f msvcp[0-9]*.dll msvcr[0-9]*.dll d3dx*.dll d3dcompiler_*.dll xaudio2_*.dll xactengine*.dll \
         x3daudio*.dll xapofx*.dll mshtml.dll) &&
@@ -139,10 +155,11 @@ _wine_lock() {
   ) 9>"$OLTERO_WINE_DIR/.lock"
 }
 
-# How often a template is begun afresh before it counts as failed. On a
-# loaded machine wineboot now and then gives up on a helper it starts
-# ("ShellExecuteEx failed: Internal error.") and leaves a half-made prefix;
-# a new start from nothing, with its own wine server, makes it whole.
+# How often a template is begun afresh before it counts as failed. Now and
+# then wineboot gave up on a helper it starts ("ShellExecuteEx failed:
+# Internal error.", the helper ended by the randomisation that the function
+# wine turns off) and left a half-made prefix; a new start from nothing, with
+# its own wine server, made it whole. The attempts stay as a guard.
 _wine_template_attempts() { echo 3; }
 
 _wine_make_template() {  # NAME RECIPE, with the lock held
@@ -284,11 +301,12 @@ wine_session_end() {
 # --- Running a program
 
 # wine_run PROGRAM ARGS...: runs PROGRAM under wine in the current prefix,
-# its output passed on as it comes, and returns its exit code. Now and then
-# wine ends a program before any of it runs, with an error code and not a
+# its output passed on as it comes, and returns its own exit code. Should
+# wine end a program before any of it runs (as the randomisation that the
+# function wine turns off did now and then), with an error code and not a
 # line on standard output, where every test program here writes its first
-# line as it starts. Such a run is said on stderr, with wine's code, and
-# made once more: a program that fails that way twice fails.
+# line as it starts, the run is said on stderr, with wine's code, and made
+# once more: a program that fails that way twice fails.
 wine_run() {
   local output status=0 try
   output=$(mktemp) || return 1

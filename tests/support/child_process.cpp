@@ -1,18 +1,43 @@
 #include "tests/support/child_process.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace test_support {
 
-ChildProcess::ChildProcess(const std::wstring& exe, const std::wstring& arguments) {
+namespace {
+
+// For stderr, which carries UTF-8.
+std::string Utf8(const std::wstring& text) {
+  std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                      static_cast<int>(utf8.size()), nullptr, nullptr);
+  return utf8;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::wstring& exe, const std::wstring& arguments,
+                           CreateProcessFunction createProcess) {
   std::wstring commandLine = L"\"" + exe + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &info)) {
-    throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+  for (int attempt = 1;; ++attempt) {
+    if (createProcess(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &info)) {
+      break;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 2) {
+      throw std::runtime_error("CreateProcessW failed: " + std::to_string(error));
+    }
+    std::fprintf(stderr,
+                 "CreateProcessW failed: %lu (wine's internal error) for %s; starting it again\n",
+                 error, Utf8(commandLine).c_str());
   }
   process_ = UniqueHandle(info.hProcess);
   thread_ = UniqueHandle(info.hThread);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The function wine of scripts/wine_session.sh: the program it runs gets its
+# arguments, and it and every process it starts lie in an address space
+# without randomisation. Wine is played by a stand-in on the PATH that prints
+# its arguments, each in brackets, and the personality of a process it
+# starts. Sourced under the strictest settings a caller may use.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/wine_session.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat >"$work/wine" <<'STANDIN'
+#!/usr/bin/env bash
+set -euo pipefail
+printf '[%s]' "$@"
+echo
+cat /proc/self/personality
+STANDIN
+chmod +x "$work/wine"
+
+# The personality flag of a fixed address-space layout (ADDR_NO_RANDOMIZE).
+readonly no_randomisation=0x0040000
+
+want='[C:\tests\program.exe][--flag][two words]'
+output=$(PATH="$work:$PATH" wine 'C:\tests\program.exe' --flag 'two words')
+arguments=$(sed -n 1p <<<"$output")
+personality=$(sed -n 2p <<<"$output")
+if [ "$arguments" != "$want" ] || [ $((0x$personality & no_randomisation)) -eq 0 ]; then
+  echo "FAILED: wine ran $arguments (want $want) with personality $personality" \
+    "(want the flag $no_randomisation)"
+  exit 1
+fi
+echo "every case passed"

@@ -94,8 +94,7 @@ for fault in "${faults[@]}"; do
   if [ "$timeouts" -ne 0 ]; then
     echo "   ($timeouts of them by a time-out)"
   fi
-  first=$(printf '%s\n' "${caught_by[@]}" | head -n 1)
-  results+=("$fault: $verdict in $run_seconds s, ${#caught_by[@]} failures named, first: $first")
+  results+=("$fault: $verdict in $run_seconds s, ${#caught_by[@]} failures named, first: ${caught_by[0]:-none}")
 done
 
 echo

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,45 @@ TEST(Manifest, DeclaresPerMonitorDpiAwarenessWithTheSystemDpiBeforeIt) {
        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>"},
   };
   for (const auto& w : wanted) EXPECT_NE(manifest.find(w.text), std::string::npos) << w.what;
+}
+
+// The processor the program's file is built for, from its file header
+// (IMAGE_FILE_MACHINE_...), or 0 when the file cannot be read as a program.
+WORD ProgramMachine() {
+  HANDLE file = CreateFileW(kProgram, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  std::vector<char> headers(4096);
+  DWORD read = 0;
+  const BOOL done = ReadFile(file, headers.data(), static_cast<DWORD>(headers.size()), &read, nullptr);
+  CloseHandle(file);
+  IMAGE_DOS_HEADER dos;
+  if (!done || read < sizeof dos) return 0;
+  memcpy(&dos, headers.data(), sizeof dos);
+  IMAGE_NT_HEADERS nt;
+  if (dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew < 0 || dos.e_lfanew + sizeof nt > read) return 0;
+  memcpy(&nt, headers.data() + dos.e_lfanew, sizeof nt);
+  return nt.Signature == IMAGE_NT_SIGNATURE ? nt.FileHeader.Machine : 0;
+}
+
+TEST(Manifest, NamesTheProcessorOfItsOwnProgram) {
+  const struct {
+    WORD machine;
+    const char* architecture;
+  } architectures[] = {
+      {IMAGE_FILE_MACHINE_AMD64, "amd64"},
+      {IMAGE_FILE_MACHINE_I386, "x86"},
+      {IMAGE_FILE_MACHINE_ARM64, "arm64"},
+  };
+  const WORD machine = ProgramMachine();
+  const auto* found = std::find_if(std::begin(architectures), std::end(architectures),
+                                   [&](const auto& a) { return a.machine == machine; });
+  ASSERT_NE(found, std::end(architectures)) << "the program's file header names the machine " << machine;
+  const std::string manifest = Manifest();
+  const size_t identity = manifest.find("<assemblyIdentity ");
+  ASSERT_NE(identity, std::string::npos) << "no assemblyIdentity in the manifest";
+  const std::string element = manifest.substr(identity, manifest.find("/>", identity) - identity);
+  EXPECT_NE(element.find(std::string(" processorArchitecture=\"") + found->architecture + "\""), std::string::npos)
+      << "a program for " << found->architecture << ", its manifest's identity: " << element;
 }
 
 TEST(Manifest, KeepsTheClassicControls) {

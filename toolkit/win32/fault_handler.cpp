@@ -5,6 +5,7 @@
 
 #include "base/cp1251.h"
 #include "base/fault_texts.h"
+#include "toolkit/win32/handles.h"
 
 namespace tk::win32 {
 
@@ -96,10 +97,14 @@ constexpr ULONG_PTR kDialogClassAtom = 0x8002;
 // fault may leave nothing to make it with: the toolkit that shows the box, a
 // thread with a stack of its own that shows it when the faulting thread
 // cannot, and the events between the thread that shows the box and the one
-// that watches it.
+// that watches it. Until the faulting thread has woken the spare thread, it
+// asks the loader nothing and allocates nothing: another thread may hold the
+// loader's lock or the heap's for ever, and the deadline runs only once the
+// spare thread is awake.
 struct Reporter {
   Toolkit* toolkit = nullptr;
   Services* services = nullptr;
+  HMODULE programImage = nullptr;
   DWORD uiThread = 0;  // the thread that installed the handlers
   DWORD spareThread = 0;
   HANDLE faulted = nullptr;     // a fault is being reported
@@ -146,11 +151,15 @@ LRESULT CALLBACK WatchBox(int code, WPARAM wParam, LPARAM lParam) {
   for (;;) Sleep(INFINITE);
 }
 
-// The spare thread: waits, with its box watcher in place, until a fault is
+// The spare thread: puts its box watcher in place, tells through the event
+// `started` that it waits, holding nothing, and waits until a fault is
 // reported, then shows the box or watches the one the faulting thread shows.
-DWORD WINAPI SpareThread(void*) {
+// Everything of its start that takes the loader's lock or the heap's (the
+// libraries' attach code, its thread-local storage, the window system's data
+// of the thread) has run by then.
+DWORD WINAPI SpareThread(void* started) {
   SetWindowsHookExW(WH_MSGFILTER, &WatchBox, nullptr, GetCurrentThreadId());
-  WaitForSingleObject(reporter.faulted, INFINITE);
+  SignalObjectAndWait(static_cast<HANDLE>(started), reporter.faulted, INFINITE, FALSE);
   if (reporter.boxThread.load() == GetCurrentThreadId()) ShowReport(reporter.record);
   WatchTheBox();
 }
@@ -176,7 +185,7 @@ DWORD WINAPI SpareThread(void*) {
 bool InProgramImage(const void* address) {
   MEMORY_BASIC_INFORMATION memory{};
   return VirtualQuery(address, &memory, sizeof memory) &&
-         memory.AllocationBase == GetModuleHandleW(nullptr);
+         memory.AllocationBase == reporter.programImage;
 }
 
 // Sees a processor fault of the program's code first, before the system's
@@ -225,13 +234,20 @@ FaultText ProcessorFaultMessage(const EXCEPTION_RECORD& record) {
 void InstallFaultHandlers(Toolkit& toolkit, Services& services) {
   reporter.toolkit = &toolkit;
   reporter.services = &services;
+  reporter.programImage = GetModuleHandleW(nullptr);
   reporter.uiThread = GetCurrentThreadId();
   reporter.faulted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   reporter.boxAnswers = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   SetWindowsHookExW(WH_MSGFILTER, &WatchBox, nullptr, reporter.uiThread);
-  // Its stack is committed now: a fault may leave no memory to grow it.
-  CloseHandle(
-      CreateThread(nullptr, 256 * 1024, &SpareThread, nullptr, 0, &reporter.spareThread));
+  // The spare thread must have started before a fault can come: a thread
+  // still starting waits for the loader's lock and the heap's, which the
+  // faulting thread may hold, and would neither show the box nor keep its
+  // deadline. Its stack is committed now: a fault may leave no memory to
+  // grow it.
+  KernelObject started(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  KernelObject spare(CreateThread(nullptr, 256 * 1024, &SpareThread, started.Get(), 0,
+                                  &reporter.spareThread));
+  if (spare.Get()) WaitForSingleObject(started.Get(), INFINITE);
   AddVectoredExceptionHandler(1, &ProgramFault);
   SetUnhandledExceptionFilter(&UnhandledFault);
 }

@@ -32,7 +32,9 @@ FaultText ProcessorFaultMessage(const EXCEPTION_RECORD& record);
 // `services` locating the code), once,
 // after which the process ends with exit code 1; if the box cannot be seen
 // and answered within a few seconds of the fault, the process ends with exit
-// code 1 without it.
+// code 1 without it. It returns once the thread that keeps that deadline has
+// started and waits holding nothing, so that a fault at once after it, with
+// the heap's lock or the loader's held, ends like any other.
 void InstallFaultHandlers(Toolkit& toolkit, Services& services);
 
 }  // namespace tk::win32

@@ -37,6 +37,22 @@ using Brush = Owned<HBRUSH>;
 using Pen = Owned<HPEN>;
 using Icon = Owned<HICON>;
 
+// Sole owner of a kernel object's handle (an event, a thread), closed with
+// it.
+class KernelObject {
+ public:
+  explicit KernelObject(HANDLE handle) : handle_(handle) {}
+  KernelObject(const KernelObject&) = delete;
+  KernelObject& operator=(const KernelObject&) = delete;
+  ~KernelObject() {
+    if (handle_) CloseHandle(handle_);
+  }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 // The device context of a window's client area, or of the whole screen for
 // no window, between GetDC and ReleaseDC.
 class WindowDc {

@@ -60,22 +60,37 @@ void WatchDetach() {
 void CodeInTheProgram() {}
 const void* const kCodeInTheProgram = reinterpret_cast<const void*>(&CodeInTheProgram);
 
-// A button whose press faults, on a shown window of the program's kind,
-// with the fault handlers installed as the program installs them. A
-// fatal fault must end the process before its detach code and exit handlers.
-int PressFaultingButton(std::function<void()> fault, bool fatal = true) {
+// Runs `body` with the fault handlers installed as the program installs
+// them. A fatal fault must end the process before its detach code and exit
+// handlers.
+int WithFaultHandlers(bool fatal, const std::function<void(tk::win32::Win32Toolkit&)>& body) {
   if (fatal) WatchDetach();
   tk::win32::Win32Toolkit toolkit;
   tk::win32::InstallFaultHandlers(toolkit, toolkit.System());
-  std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
-  std::unique_ptr<tk::Button> button = toolkit.CreateButton(*window);
-  button->SetSize(60, 20);
-  button->SetOnClick(std::move(fault));
-  toolkit.PostQuit();
-  toolkit.RunMessageLoop();
-  SendMessageW(reinterpret_cast<HWND>(static_cast<std::intptr_t>(button->Handle())), BM_CLICK, 0,
-               0);
+  body(toolkit);
   return 0;
+}
+
+// A button whose press faults, on a shown window of the program's kind.
+int PressFaultingButton(std::function<void()> fault, bool fatal = true) {
+  return WithFaultHandlers(fatal, [&fault](tk::win32::Win32Toolkit& toolkit) {
+    std::unique_ptr<tk::MainWindow> window = toolkit.CreateMainWindow();
+    std::unique_ptr<tk::Button> button = toolkit.CreateButton(*window);
+    button->SetSize(60, 20);
+    button->SetOnClick(std::move(fault));
+    toolkit.PostQuit();
+    toolkit.RunMessageLoop();
+    SendMessageW(reinterpret_cast<HWND>(static_cast<std::intptr_t>(button->Handle())), BM_CLICK,
+                 0, 0);
+  });
+}
+
+// A fault at once after the handlers are installed, before any window of the
+// process exists, under the guard that the program's start-up runs under.
+int FaultAtStartUp(std::function<void()> fault) {
+  return WithFaultHandlers(true, [&fault](tk::win32::Win32Toolkit& toolkit) {
+    tk::RunGuarded(toolkit, toolkit.System(), fault);
+  });
 }
 
 volatile bool keepRecursing = true;
@@ -147,11 +162,16 @@ const struct ChildMode {
 };
 
 // --- The fault states: every kind of fault, with every lock a fault may
-// leave held, on either thread, each in a child process of its own.
+// leave held, on either thread and at start-up, each in a child process of
+// its own.
 
 enum class Fault { AccessViolation, DivisionByZero, StackOverflow, Throw };
 enum class Held { Nothing, HeapLocked, LoaderLocked, NoMemory, SecondFault };
-enum class Where { WindowThread, SecondThread };
+// Where the fault comes: in a click handler on the window's thread, on a
+// thread that the handler starts, or on the thread that installed the
+// handlers at once after it did, before any window exists (as a heap
+// corrupted early would give).
+enum class Where { WindowThread, SecondThread, StartUp };
 // What the user meets: the box, or the process ending with exit code 1
 // without waiting for one (a second fault ends it while the first box is
 // up), or either. The faulting thread can show the box whatever locks it
@@ -172,7 +192,7 @@ constexpr const wchar_t* kFaultNames[] = {L"AccessViolation", L"DivisionByZero",
                                           L"StackOverflow", L"Throw"};
 constexpr const wchar_t* kHeldNames[] = {L"Nothing", L"HeapLocked", L"LoaderLocked", L"NoMemory",
                                          L"SecondFault"};
-constexpr const wchar_t* kWhereNames[] = {L"WindowThread", L"SecondThread"};
+constexpr const wchar_t* kWhereNames[] = {L"WindowThread", L"SecondThread", L"StartUp"};
 
 // Its child mode: "FaultState/" and the three names.
 std::wstring ModeName(const FaultState& state) {
@@ -196,6 +216,11 @@ const FaultState kFaultStates[] = {
     {AccessViolation, LoaderLocked, SecondThread, BoxOrExitCode1},
     {AccessViolation, NoMemory, SecondThread, Box},
     {AccessViolation, SecondFault, SecondThread, ExitCode1},
+    {AccessViolation, Nothing, StartUp, Box},
+    {AccessViolation, HeapLocked, StartUp, Box},
+    {AccessViolation, LoaderLocked, StartUp, Box},
+    {AccessViolation, NoMemory, StartUp, Box},
+    {AccessViolation, SecondFault, StartUp, ExitCode1},
     {DivisionByZero, Nothing, WindowThread, Box},
     {DivisionByZero, HeapLocked, WindowThread, Box},
     {DivisionByZero, LoaderLocked, WindowThread, Box},
@@ -206,6 +231,11 @@ const FaultState kFaultStates[] = {
     {DivisionByZero, LoaderLocked, SecondThread, BoxOrExitCode1},
     {DivisionByZero, NoMemory, SecondThread, Box},
     {DivisionByZero, SecondFault, SecondThread, ExitCode1},
+    {DivisionByZero, Nothing, StartUp, Box},
+    {DivisionByZero, HeapLocked, StartUp, Box},
+    {DivisionByZero, LoaderLocked, StartUp, Box},
+    {DivisionByZero, NoMemory, StartUp, Box},
+    {DivisionByZero, SecondFault, StartUp, ExitCode1},
     {StackOverflow, Nothing, WindowThread, Box},
     {StackOverflow, HeapLocked, WindowThread, ExitCode1},
     {StackOverflow, LoaderLocked, WindowThread, BoxOrExitCode1},
@@ -216,6 +246,11 @@ const FaultState kFaultStates[] = {
     {StackOverflow, LoaderLocked, SecondThread, BoxOrExitCode1},
     {StackOverflow, NoMemory, SecondThread, Box},
     {StackOverflow, SecondFault, SecondThread, ExitCode1},
+    {StackOverflow, Nothing, StartUp, Box},
+    {StackOverflow, HeapLocked, StartUp, ExitCode1},
+    {StackOverflow, LoaderLocked, StartUp, BoxOrExitCode1},
+    {StackOverflow, NoMemory, StartUp, Box},
+    {StackOverflow, SecondFault, StartUp, ExitCode1},
     {Throw, Nothing, WindowThread, Box},
     {Throw, HeapLocked, WindowThread, Box},
     {Throw, LoaderLocked, WindowThread, Box},
@@ -226,6 +261,11 @@ const FaultState kFaultStates[] = {
     {Throw, LoaderLocked, SecondThread, BoxOrExitCode1},
     {Throw, NoMemory, SecondThread, Box},
     {Throw, SecondFault, SecondThread, ExitCode1},
+    {Throw, Nothing, StartUp, Box},
+    {Throw, HeapLocked, StartUp, Box},
+    {Throw, LoaderLocked, StartUp, Box},
+    {Throw, NoMemory, StartUp, Box},
+    {Throw, SecondFault, StartUp, ExitCode1},
 };
 
 // Takes the loader's lock, as a library's start-up code runs under it.
@@ -297,13 +337,14 @@ DWORD WINAPI FaultingThread(void* state) {
   return 0;
 }
 
-// The press of a button on the program's window raises the fault, on the
-// window thread itself or on a thread it starts while it goes on handling
-// messages.
+// The fault comes at start-up, or the press of a button on the program's
+// window raises it, on the window thread itself or on a thread it starts
+// while it goes on handling messages.
 int RunFaultState(const FaultState& state) {
   if (state.held == NoMemory) {
     SetWindowsHookExW(WH_CBT, &AllocateAgainOnceABoxIsUp, nullptr, GetCurrentThreadId());
   }
+  if (state.where == StartUp) return FaultAtStartUp([&state] { EnterStateAndFault(state); });
   return PressFaultingButton([&state] {
     if (state.where == WindowThread) return EnterStateAndFault(state);
     CloseHandle(CreateThread(nullptr, 0, &FaultingThread, const_cast<FaultState*>(&state), 0,
@@ -469,7 +510,7 @@ std::string BoxMessageOf(const FaultState& state) {
     case StackOverflow:
       return "Stack overflow";
     case Throw:
-      return state.where == WindowThread ? "Integer overflow" : "External exception 20474343";
+      return state.where == SecondThread ? "External exception 20474343" : "Integer overflow";
   }
   return {};
 }

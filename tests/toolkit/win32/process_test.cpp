@@ -475,7 +475,9 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
     EXPECT_EQ(WindowText(box), L"Error");
     // A box kept up must not end the process: watched for the time, with
     // the test going on at once should the process end within it.
-    if (c.keptUp) EXPECT_FALSE(child.WaitForExit(6000).has_value()) << "the process ended with its box up";
+    if (c.keptUp) {
+      EXPECT_FALSE(child.WaitForExit(6000).has_value()) << "the process ended with its box up";
+    }
     EXPECT_TRUE(child.Running());
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(child.WaitForExit(10000), std::optional<DWORD>(c.exitCode));

@@ -75,9 +75,13 @@ wine_path() {
 # --- Templates
 
 # What a template is made from; when it changes the templates are remade.
+# Wine's packages count by architecture as well as version: a prefix made
+# before the 32-bit wine was installed beside the 64-bit one cannot start
+# any program once it is ("could not load kernel32.dll").
 _wine_recipe() {
   {
     WINEDEBUG=-all wine --version
+    dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' 'wine*' 'libwine*' 2>/dev/null || true
     ls -l "$(_wine_fonts)"
     declare -f _wine_fonts _wine_make_base _wine_make_desktop _wine_make_substitute _wine_copy
   } 2>&1 | md5sum | cut -d ' ' -f 1

@@ -8,6 +8,10 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/run_processes.sh"
 
 work=$(mktemp -d)
+# The runs' marks name this run of the test, which may run beside itself in
+# other clones: a mark is the same on the whole machine.
+stopped="the run that stopped midway, of $work"
+beside="a run beside it, of $work"
 pids=()
 trap 'kill -KILL "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0
@@ -37,18 +41,18 @@ detached() {
   bash -c '"$@" & echo $! >"$0"' "$file" "$@"
 }
 
-mark_run "the run that stopped midway"
-start term-ends     "the run that stopped midway" sleep 60
-start ignores-term  "the run that stopped midway" bash -c 'trap "" TERM; sleep 60 & wait; sleep 60'
-start starts-one    "the run that stopped midway" bash -c 'sleep 60 & wait'
-start another-run   "a run beside it"             sleep 60
-start no-mark       ""                            sleep 60
-OLTERO_RUN="the run that stopped midway" detached "$work/detached" sleep 60
+mark_run "$stopped"
+start term-ends     "$stopped" sleep 60
+start ignores-term  "$stopped" bash -c 'trap "" TERM; sleep 60 & wait; sleep 60'
+start starts-one    "$stopped" bash -c 'sleep 60 & wait'
+start another-run   "$beside"  sleep 60
+start no-mark       ""         sleep 60
+OLTERO_RUN=$stopped detached "$work/detached" sleep 60
 started[detached]=$(cat "$work/detached")
 pids+=("${started[detached]}")
 sleep 0.5
 
-end_marked_processes "the run that stopped midway" 2
+end_marked_processes "$stopped" 2
 
 # alive PID: whether the process runs and is not a zombie.
 alive() {
@@ -76,8 +80,8 @@ if ! alive $$; then
   failures=$((failures + 1))
 fi
 # The child that the marked shell started is marked too.
-if [ -n "$(marked_processes "the run that stopped midway")" ]; then
-  echo "FAILED: processes of the run are left: $(marked_processes "the run that stopped midway" | tr '\n' ' ')"
+if [ -n "$(marked_processes "$stopped")" ]; then
+  echo "FAILED: processes of the run are left: $(marked_processes "$stopped" | tr '\n' ' ')"
   failures=$((failures + 1))
 fi
 

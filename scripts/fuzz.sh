@@ -21,7 +21,8 @@ fuzz_error_lines='==ERROR:|ERROR: libFuzzer|SUMMARY: |deadly signal|runtime erro
 # mode that wrote LOG, left its failing inputs in the folder ARTIFACTS and
 # ended with the exit code STATUS. Sets verdict_execs, the executions of the
 # log's last statistics line ("#EXECS: ... oom/timeout/crash: O/T/C ...", 0
-# without one), and verdict_failures; writes what failed on stdout, nothing
+# without one), verdict_kept, the inputs in ARTIFACTS, and verdict_failures;
+# writes what failed on stdout, nothing
 # for a clean run, naming each input where fuzz_main keeps it,
 # fuzz/regressions/TARGET/NAME.
 #
@@ -35,9 +36,10 @@ fuzz_error_lines='==ERROR:|ERROR: libFuzzer|SUMMARY: |deadly signal|runtime erro
 # non-zero exit code fails at least once.
 fuzz_verdict() {
   local target=$1 log=$2 artifacts=$3 status=$4
-  local counted=0 kept=0 stats input name kind errors line
+  local counted=0 stats input name kind errors line
   local -a report=()
   verdict_execs=0
+  verdict_kept=0
   stats=$(awk '/^#[0-9]+: / && match($0, /oom\/timeout\/crash: [0-9]+\/[0-9]+\/[0-9]+/) {
                  split(substr($0, RSTART + 19, RLENGTH - 19), n, "/")
                  last = substr($1, 2, length($1) - 2) " " n[1] + n[2] + n[3]
@@ -61,11 +63,11 @@ fuzz_verdict() {
       *) kind="" ;;
     esac
     report+=("fuzz/regressions/$target/$name$kind")
-    kept=$((kept + 1))
+    verdict_kept=$((verdict_kept + 1))
   done
-  verdict_failures=$((counted > kept ? counted : kept))
-  if [ "$counted" -gt "$kept" ]; then
-    report+=("$((counted - kept)) more counted in the statistics than kept")
+  verdict_failures=$((counted > verdict_kept ? counted : verdict_kept))
+  if [ "$counted" -gt "$verdict_kept" ]; then
+    report+=("$((counted - verdict_kept)) more counted in the statistics than kept")
   fi
   if [ "$status" -ne 0 ]; then
     report+=("the fuzzer ended with exit code $status")
@@ -96,7 +98,7 @@ fuzz_main() {
   local -A max_len=([radix]=300 [scheme]=102400)
   # What failed, printed after every target has run.
   local failed=$build/failed.txt
-  local execs=0 failures=0 target corpus artifacts log status kept input
+  local execs=0 failures=0 target corpus artifacts log status
 
   bash scripts/deps.sh
   mkdir -p "$build"
@@ -121,17 +123,12 @@ fuzz_main() {
       -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 \
       -max_len="${max_len[$target]}" -artifact_prefix="$artifacts/" \
       "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
-    kept=0
-    for input in "$artifacts"/*; do
-      [ -f "$input" ] || continue
-      cp "$input" "fuzz/regressions/$target/"
-      kept=$((kept + 1))
-    done
     fuzz_verdict "$target" "$log" "$artifacts" "$status" >>"$failed"
+    find "$artifacts" -maxdepth 1 -type f -exec cp -t "fuzz/regressions/$target/" {} +
     if [ "$verdict_failures" -ne 0 ]; then
       echo "  (an input replays with its whole report: $build/fuzz/oltero_fuzz_$target INPUT)" >>"$failed"
     fi
-    echo "$target: $verdict_execs execs, $verdict_failures failures, $kept inputs kept in fuzz/regressions/$target (log: $log)"
+    echo "$target: $verdict_execs execs, $verdict_failures failures, $verdict_kept inputs kept in fuzz/regressions/$target (log: $log)"
     execs=$((execs + verdict_execs))
     failures=$((failures + verdict_failures))
   done

@@ -16,7 +16,7 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-source "$repo/scripts/test_summary.sh"
+source "$repo/scripts/test_runs.sh"
 faults_dir=$repo/scripts/planted_faults
 commit=$(git -C "$repo" rev-parse HEAD)
 
@@ -39,9 +39,7 @@ done
 work=${OLTERO_PLANT_DIR:-$(mktemp -d /tmp/oltero-faults.XXXXXX)}
 clone=$work/clone
 mkdir -p "$work"
-rm -rf "$clone"
-git clone -q --no-checkout "$repo" "$clone"
-git -C "$clone" checkout -q --detach "$commit"
+clone_commit "$repo" "$commit" "$clone"
 echo "Planting ${#faults[@]} faults one at a time into a clone of $commit in $clone"
 
 # run_tests NAME: the test command in the clone, its output in NAME.log;

@@ -23,7 +23,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ && "$parallel" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
-source "$repo/scripts/test_summary.sh"
+source "$repo/scripts/test_runs.sh"
 commit=$(git -C "$repo" rev-parse HEAD) || exit 1
 if [ -n "$(git -C "$repo" status --porcelain --untracked-files=no)" ]; then
   echo "note: changes not committed are not soaked; the clones are of $commit" >&2
@@ -41,9 +41,7 @@ echo "Soaking $commit: $runs runs, $parallel at once${pin[*]:+, each under ${pin
 # and time in run-N.result.
 run() {
   local clone=$soak/clone-$1 log=$soak/run-$1.log started=$SECONDS status=0
-  rm -rf "$clone"
-  if git clone -q --no-checkout "$repo" "$clone" >"$log" 2>&1 &&
-    git -C "$clone" checkout -q --detach "$commit" >>"$log" 2>&1; then
+  if clone_commit "$repo" "$commit" "$clone" >"$log" 2>&1; then
     (cd "$clone" && "${pin[@]}" bash scripts/test.sh) >>"$log" 2>&1 || status=$?
   else
     status=1

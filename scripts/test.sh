@@ -98,36 +98,30 @@ run_stage() {
   local started=$SECONDS status=0
   bash "$0" --stage "$1" || status=$?
   echo "($1: $((SECONDS - started)) s)"
-  if [ "$status" -ne 0 ] && ! grep -q "^$1: " "$failures" 2>/dev/null; then
+  if [ "$status" -ne 0 ] && ! grep -q "^$1: " "$failures"; then
     failed "$1" "the stage ended with exit code $status"
   fi
   return "$status"
 }
 
-# The summary: every failure, stage by stage, and the count of tests.
+# The summary: every failure, stage by stage, and the count of tests. A
+# stage that failed with no test counted failed (a build, the fuzz smoke)
+# counts as one test failed.
 summary() {
-  local passed=0 failed_count=0 stage count stage_failed stage_total
+  local passed=0 failed_count=0 stage stage_failed stage_total
   stage "Summary"
   for stage in native fuzz windows; do
-    if grep -q "^$stage: " "$failures" 2>/dev/null; then
+    stage_failed=0 stage_total=0
+    if [ -s "$logs/$stage.count" ]; then
+      read -r stage_failed stage_total <"$logs/$stage.count"
+    fi
+    passed=$((passed + stage_total - stage_failed))
+    if grep -q "^$stage: " "$failures"; then
       echo "$stage: FAILED"
       sed -n "s/^$stage: /  /p" "$failures"
+      failed_count=$((failed_count + (stage_failed > 0 ? stage_failed : 1)))
     else
       echo "$stage: passed"
-    fi
-  done
-  for count in "$logs"/*.count; do
-    [ -s "$count" ] || continue
-    read -r stage_failed stage_total <"$count"
-    passed=$((passed + stage_total - stage_failed))
-    failed_count=$((failed_count + stage_failed))
-  done
-  # A stage that failed with no test counted (a build, the fuzz smoke)
-  # counts as one test failed.
-  for stage in native fuzz windows; do
-    if grep -q "^$stage: " "$failures" 2>/dev/null &&
-      { [ ! -s "$logs/$stage.count" ] || [ "$(cut -d ' ' -f 1 "$logs/$stage.count")" -eq 0 ]; }; then
-      failed_count=$((failed_count + 1))
     fi
   done
   echo "tests: $passed passed, $failed_count failed"
@@ -150,6 +144,7 @@ mark_run "$run_id"
 bash scripts/deps.sh
 mkdir -p "$logs"
 rm -f "$logs"/*
+: >"$failures"
 
 # On any end the run's processes go, the wine servers and displays of its
 # stages among them; a signal ends the run at once, since the script only

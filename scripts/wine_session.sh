@@ -316,12 +316,9 @@ wine_run() {
   output=$(mktemp) || return 1
   for try in 1 2; do
     # The program's own exit code, whatever the caller's shell options:
-    # without pipefail the pipeline's status is tee's.
-    if wine "$@" </dev/null | tee "$output"; then
-      status=${PIPESTATUS[0]}
-    else
-      status=${PIPESTATUS[0]}
-    fi
+    # without pipefail the pipeline's status is tee's, and on the left of
+    # || a failing pipeline ends nothing under -e.
+    { wine "$@" </dev/null | tee "$output"; status=${PIPESTATUS[0]}; } || true
     if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$try" -eq 2 ]; then
       break
     fi

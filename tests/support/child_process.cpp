@@ -3,21 +3,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "tests/support/utf8.h"
+
 namespace test_support {
-
-namespace {
-
-// For stderr, which carries UTF-8.
-std::string Utf8(const std::wstring& text) {
-  std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
-                      static_cast<int>(utf8.size()), nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 ChildProcess::ChildProcess(const std::wstring& exe, const std::wstring& arguments,
                            CreateProcessFunction createProcess) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "tests/support/utf8.h"
+
 namespace win32_test {
 
 namespace {
@@ -134,15 +136,12 @@ std::string MessageName(UINT message) {
   return "message " + Hex(message);
 }
 
-std::string Utf8(const wchar_t* text) {
-  if (!text) return "";
-  int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(size > 0 ? size - 1 : 0, '\0');
-  if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
+using test_support::Utf8;
 
-std::string Quoted(LPARAM text) { return '"' + Utf8(reinterpret_cast<const wchar_t*>(text)) + '"'; }
+std::string Quoted(LPARAM text) {
+  const auto* wide = reinterpret_cast<const wchar_t*>(text);
+  return '"' + (wide ? Utf8(wide) : std::string()) + '"';
+}
 
 std::string ClassOf(HWND window) {
   wchar_t name[64] = {};

@@ -1,6 +1,15 @@
 # shellcheck shell=bash
-# Reading the summary that scripts/test.sh ends with, for the scripts that
-# run it and report on its runs (soak_tests.sh, planted_faults.sh).
+# What the scripts that run the test command in clones of a commit and
+# report on its runs share (soak_tests.sh, planted_faults.sh): making a
+# clone and reading the summary that scripts/test.sh ends with.
+
+# clone_commit REPO COMMIT DIR: DIR becomes a fresh clone of REPO with
+# COMMIT checked out.
+clone_commit() {
+  rm -rf "$3" &&
+    git clone -q --no-checkout "$1" "$3" &&
+    git -C "$3" checkout -q --detach "$2"
+}
 
 # summary_failures LOG: what the test command's summary in LOG names as
 # failed, one line each: "STAGE: TEST (Failed)" (or "(Timeout)" and the

@@ -220,6 +220,29 @@ std::optional<POINT> CaptionPart(HWND window, LRESULT hit) {
   return POINT{column, (top + bottom) / 2};
 }
 
+namespace {
+
+// The icon and the buttons among a message box's children, as
+// EnumChildWindows finds them.
+BOOL CALLBACK ReadMessageBoxChild(HWND child, LPARAM context) {
+  auto& view = *reinterpret_cast<MessageBoxView*>(context);
+  if (!IsWindowVisible(child)) return TRUE;
+  const LONG style = GetWindowLongW(child, GWL_STYLE);
+  if (IsClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0))
+    view.icon = child;
+  if (IsClass(child, L"Button")) ++view.buttonCount;
+  return TRUE;
+}
+
+DWORD WINAPI ShowEmptyMessageBox(void*) { return static_cast<DWORD>(MessageBoxW(nullptr, L"", nullptr, MB_OK)); }
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+  if (IsClass(window, L"#32770")) *reinterpret_cast<HWND*>(found) = window;
+  return TRUE;
+}
+
+}  // namespace
+
 MessageBoxView ReadMessageBox(HWND box) {
   MessageBoxView view;
   view.box = box;
@@ -227,18 +250,7 @@ MessageBoxView ReadMessageBox(HWND box) {
   // The message text is the static with the id 0xFFFF.
   if (HWND text = GetDlgItem(box, 0xFFFF)) view.text = TextOf(text);
   view.okButton = GetDlgItem(box, IDOK);
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM context) -> BOOL {
-        auto& v = *reinterpret_cast<MessageBoxView*>(context);
-        if (!IsWindowVisible(child)) return TRUE;
-        const LONG style = GetWindowLongW(child, GWL_STYLE);
-        if (IsClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON && SendMessageW(child, STM_GETICON, 0, 0))
-          v.icon = child;
-        if (IsClass(child, L"Button")) ++v.buttonCount;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&view));
+  EnumChildWindows(box, &ReadMessageBoxChild, reinterpret_cast<LPARAM>(&view));
   return view;
 }
 
@@ -246,19 +258,10 @@ std::wstring DefaultMessageBoxCaption() {
   static const std::wstring caption = [] {
     // A box of the driver's own, shown on a thread of its own, read and closed.
     DWORD thread = 0;
-    HANDLE shower = CreateThread(
-        nullptr, 0,
-        [](void*) -> DWORD { return static_cast<DWORD>(MessageBoxW(nullptr, L"", nullptr, MB_OK)); }, nullptr, 0,
-        &thread);
+    HANDLE shower = CreateThread(nullptr, 0, &ShowEmptyMessageBox, nullptr, 0, &thread);
     HWND box = nullptr;
     WaitUntil([&] {
-      EnumThreadWindows(
-          thread,
-          [](HWND window, LPARAM found) -> BOOL {
-            if (IsClass(window, L"#32770")) *reinterpret_cast<HWND*>(found) = window;
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&box));
+      EnumThreadWindows(thread, &FindMessageBox, reinterpret_cast<LPARAM>(&box));
       return box != nullptr;
     });
     const std::wstring text = box ? TextOf(box) : L"";

@@ -75,15 +75,18 @@ Oltero::Oltero(const std::wstring& arguments) : process_(TheConfig().oltero, arg
   input_->Activate(window_);
 }
 
+namespace {
+
+BOOL CALLBACK CollectVisibleChild(HWND child, LPARAM found) {
+  if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> Oltero::Controls() const {
   std::vector<HWND> controls;
-  EnumChildWindows(
-      window_,
-      [](HWND child, LPARAM found) -> BOOL {
-        if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&controls));
+  EnumChildWindows(window_, &CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
   return controls;
 }
 

@@ -50,21 +50,28 @@ std::optional<DWORD> ChildProcess::WaitForExit(DWORD timeoutMs) const {
   return code;
 }
 
+namespace {
+
+// The top-level windows of one process, as EnumWindows finds them.
+struct WindowSearch {
+  DWORD process;
+  bool hiddenToo;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<WindowSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.process && (search.hiddenToo || IsWindowVisible(window))) search.found.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> ChildProcess::Windows(bool hiddenToo) const {
-  struct Search {
-    DWORD process;
-    bool hiddenToo;
-    std::vector<HWND> found;
-  } search{id_, hiddenToo, {}};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s.process && (s.hiddenToo || IsWindowVisible(window))) s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{id_, hiddenToo, {}};
+  EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -18,8 +18,12 @@ namespace {
 struct LibraryFaultCase {
   const char* what;             // what raises it
   std::function<void()> raise;
-  const char* message;          // the library's message, its numbers filled in
+  std::string message;          // the library's message, its numbers filled in
 };
+
+// The largest position there is, 20 digits in a 64-bit program and 10 in a
+// 32-bit one.
+constexpr std::size_t kLastPosition = std::numeric_limits<std::size_t>::max();
 
 const LibraryFaultCase kLibraryFaults[] = {
     {"string::at past the end", [] { (void)std::string("abc").at(5); },
@@ -28,8 +32,8 @@ const LibraryFaultCase kLibraryFaults[] = {
      "vector::_M_range_check: __n (which is 7) >= this->size() (which is 2)"},
     {"string::substr from past the end", [] { (void)std::string().substr(1); },
      "basic_string::substr: __pos (which is 1) > this->size() (which is 0)"},
-    {"string::replace at a position past 32 bits", [] { std::string("ab").replace(4294967296u, 1, "x"); },
-     "basic_string::replace: __pos (which is 4294967296) > this->size() (which is 2)"},
+    {"string::replace at the largest position", [] { std::string("ab").replace(kLastPosition, 1, "x"); },
+     "basic_string::replace: __pos (which is " + std::to_string(kLastPosition) + ") > this->size() (which is 2)"},
     {"string longer than it can be",
      [] { std::string().reserve(std::numeric_limits<std::size_t>::max()); },
      "basic_string::_M_create"},
@@ -48,7 +52,7 @@ TEST(RunTimeReplacements, LibraryFaultsCarryTheLibrarysMessage) {
       c.raise();
       ADD_FAILURE() << c.what << ": nothing raised";
     } catch (const std::exception& fault) {
-      EXPECT_STREQ(fault.what(), c.message) << c.what;
+      EXPECT_EQ(fault.what(), c.message) << c.what;
     }
   }
 }

@@ -1,19 +1,23 @@
-# Cross-compiles for 64-bit Windows with mingw-w64 and runs what it builds
-# (tests included) under wine.
+# Cross-compiles for Windows with mingw-w64 and runs what it builds (tests
+# included) under wine. Included by the toolchain file of each processor,
+# which sets CMAKE_SYSTEM_PROCESSOR to the first part of mingw-w64's target
+# name (x86_64 or i686).
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(OLTERO_MINGW_TARGET ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32)
 
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_C_COMPILER ${OLTERO_MINGW_TARGET}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${OLTERO_MINGW_TARGET}-g++-win32)
+set(CMAKE_RC_COMPILER ${OLTERO_MINGW_TARGET}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH /usr/${OLTERO_MINGW_TARGET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # What the build runs (the test programs, also to list their tests) runs
 # under wine through the project's wine launcher, in the shared test prefix
-# build/wine/tests; the launcher makes the prefix when it is missing.
+# of build/wine that scripts/wine_launcher.sh names; the launcher makes the
+# prefix when it is missing. Wine runs a 32-bit program and a 64-bit one
+# alike, each with its own loader.
 set(OLTERO_WINE_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_launcher.sh")
 set(CMAKE_CROSSCOMPILING_EMULATOR "bash;${OLTERO_WINE_LAUNCHER};shared")

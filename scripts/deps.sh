@@ -8,12 +8,17 @@ packages=(
   cmake make g++ libgtest-dev googletest libbenchmark-dev
   # the fuzz targets: clang and its libFuzzer and sanitizer run times
   clang libclang-rt-14-dev
-  # the Windows build
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  # the Windows builds, 64-bit and 32-bit, with the compilers whose C++ run
+  # time keeps its locks with Windows' own (the win32 thread model): the
+  # posix model's run time brings a thread library into every program
+  g++-mingw-w64-x86-64-win32 gcc-mingw-w64-x86-64-win32
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  # running it: wine, its fonts and the X libraries it draws with
-  wine wine64 fonts-wine libxrender1 libxrandr2 libxcursor1 libxi6
-  libxcomposite1 libxinerama1
+  g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
+  binutils-mingw-w64-i686 mingw-w64-i686-dev
+  # running them: wine with its loaders of 64-bit and of 32-bit programs,
+  # its fonts and the X libraries it draws with
+  wine wine64 wine32:i386 fonts-wine libxrender1 libxrandr2 libxcursor1
+  libxi6 libxcomposite1 libxinerama1
   # the face that a plain wine installation draws "MS Sans Serif" in
   fonts-dejavu-core
   # a virtual display, driving windows and screenshots
@@ -22,9 +27,10 @@ packages=(
   shellcheck
 )
 
-# One query for all of them: what is installed, by name.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
-  awk '/ install ok installed$/ { print $1 }' || true)
+# One query for all of them: what is installed, by name and by name with
+# its architecture ("wine32:i386", "libgtest-dev:amd64").
+installed=$(dpkg-query -W -f='${Package} ${binary:Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '/ install ok installed$/ { print $1; print $2 }' || true)
 missing=()
 for package in "${packages[@]}"; do
   if ! grep -qx "$package" <<<"$installed"; then
@@ -39,6 +45,11 @@ echo "Installing: ${missing[*]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
+fi
+# The 32-bit wine comes from the i386 architecture, which apt knows of only
+# once dpkg does.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${as_root[@]}" dpkg --add-architecture i386
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \

@@ -1,6 +1,7 @@
 #include "toolkit/win32/fault_handler.h"
 
 #include <atomic>
+#include <exception>
 #include <iterator>
 
 #include "base/cp1251.h"
@@ -202,6 +203,20 @@ LONG CALLBACK ProgramFault(EXCEPTION_POINTERS* pointers) {
 
 LONG WINAPI UnhandledFault(EXCEPTION_POINTERS* pointers) { Report(*pointers->ExceptionRecord); }
 
+#if !defined(__SEH__)
+// The exception that the C++ run time of the 64-bit program raises through
+// Windows for a C++ exception that nothing catches ("GCC"): it reaches the
+// unhandled-fault filter like any other. The 32-bit run time unwinds by
+// tables of its own and calls terminate instead, which raises the same
+// exception, so that such an exception ends in the same report.
+constexpr DWORD kUncaughtThrow = 0x20474343;
+
+[[noreturn]] void RaiseUncaughtThrow() {
+  RaiseException(kUncaughtThrow, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+  EndProcessNow(1);
+}
+#endif
+
 }  // namespace
 
 std::optional<CodePlace> ModulePlace(const void* address) {
@@ -250,6 +265,9 @@ void InstallFaultHandlers(Toolkit& toolkit, Services& services) {
   if (spare.Get()) WaitForSingleObject(started.Get(), INFINITE);
   AddVectoredExceptionHandler(1, &ProgramFault);
   SetUnhandledExceptionFilter(&UnhandledFault);
+#if !defined(__SEH__)
+  std::set_terminate(&RaiseUncaughtThrow);
+#endif
 }
 
 }  // namespace tk::win32

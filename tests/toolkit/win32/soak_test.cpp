@@ -4,13 +4,13 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/layout.h"
 #include "app/scheme.h"
 #include "app/web_addresses.h"
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/handles.h"
 #include "toolkit/win32/win32_services.h"
 
 namespace win32_test {
@@ -37,20 +37,25 @@ class ShellRecordingServices final : public tk::Services {
 // counts the error boxes among them, until it goes.
 class BoxCloser {
  public:
-  explicit BoxCloser(DWORD thread) : thread_(thread), closer_([this] { Run(); }) {}
+  explicit BoxCloser(DWORD thread)
+      : thread_(thread), closer_(CreateThread(nullptr, 0, &BoxCloser::Start, this, 0, nullptr)) {}
   ~BoxCloser() {
     stop_ = true;
-    closer_.join();
+    WaitForSingleObject(closer_.Get(), INFINITE);
   }
   int ErrorBoxes() const { return errorBoxes_; }
   int Boxes() const { return boxes_; }
 
  private:
-  void Run() {
-    while (!stop_) {
-      EnumThreadWindows(thread_, &CloseBox, reinterpret_cast<LPARAM>(this));
+  // The closer's own thread, a Windows thread: the program's C++ run time
+  // has no threads of its own.
+  static DWORD WINAPI Start(void* self) {
+    auto& closer = *static_cast<BoxCloser*>(self);
+    while (!closer.stop_) {
+      EnumThreadWindows(closer.thread_, &CloseBox, reinterpret_cast<LPARAM>(self));
       Sleep(1);
     }
+    return 0;
   }
   static BOOL CALLBACK CloseBox(HWND window, LPARAM self) {
     auto& closer = *reinterpret_cast<BoxCloser*>(self);
@@ -74,7 +79,7 @@ class BoxCloser {
   std::atomic<bool> stop_{false};
   std::atomic<int> errorBoxes_{0};
   std::atomic<int> boxes_{0};
-  std::thread closer_;
+  tk::win32::KernelObject closer_;
 };
 
 BOOL CALLBACK CountWindow(HWND, LPARAM count) {

@@ -14,7 +14,8 @@ bash scripts/deps.sh
 # Configured once; the build system checks itself first (it configures again
 # when a CMake file has changed), then builds what is out of date.
 if [ ! build/windows/CMakeCache.txt -nt CMakePresets.json ] ||
-  [ ! build/windows/CMakeCache.txt -nt cmake/mingw-w64.cmake ]; then
+  [ ! build/windows/CMakeCache.txt -nt cmake/mingw-w64.cmake ] ||
+  [ ! build/windows/CMakeCache.txt -nt cmake/windows-x86_64.cmake ]; then
   cmake --preset windows
 fi
 picture_tool=build/windows/tests/e2e/oltero_window_picture.exe

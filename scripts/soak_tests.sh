@@ -64,21 +64,20 @@ done
 wait
 
 # failure_lines CLONE FAILURE: the first lines of what the test of CTest
-# that summary_failures named in FAILURE wrote, from the first that says what
-# failed.
+# that summary_failures named in FAILURE ("STAGE: TEST (WHY)") wrote, from
+# the first that says what failed; each stage of tests has the build folder
+# of its name.
 failure_lines() {
-  local ctest_log test=${2#*: }
+  local ctest_log=$1/build/${2%%: *}/Testing/Temporary/LastTest.log test=${2#*: }
   test=${test% (*)}
-  for ctest_log in "$1"/build/native/Testing/Temporary/LastTest.log \
-    "$1"/build/windows/Testing/Temporary/LastTest.log; do
-    [ -e "$ctest_log" ] || continue
+  if [ -e "$ctest_log" ]; then
     awk -v test="$test" '
       $0 ~ "^[0-9]+/[0-9]+ Testing: " && substr($0, index($0, ": ") + 2) == test { inside = 1; next }
       inside && /^<end of output>$/ { exit }
       inside { print }' "$ctest_log" |
       awk '!started && /Failure$|FAILED|[Ee]rror|[Cc]ould not|usage:|Expected|expected|wanted|Timeout/ { started = 1 }
            started { print; if (++shown == 20) exit }'
-  done
+  fi
 }
 
 passed=0

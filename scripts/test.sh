@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: natively with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset native) and then a short run of every
-# fuzz target (scripts/fuzz.sh), beside the Windows build under wine on a
-# virtual display (preset windows). Every stage runs even if another fails.
-# The last lines name every test that failed, stage by stage, and end with
-# "tests: N passed, M failed"; the exit code is 0 only when nothing failed.
+# fuzz target (scripts/fuzz.sh), beside the two Windows builds, each with
+# its tests under wine on a virtual display of its own: the 64-bit program
+# (preset windows) and the 32-bit one (preset windows32). Every stage runs
+# even if another fails. The last lines name every test that failed, stage
+# by stage (a stage of Windows tests is named after the preset of its
+# program), and end with "tests: N passed, M failed"; the exit code is 0
+# only when nothing failed.
 #
 # A run stopped midway (Ctrl+C, a time-out, a closed terminal) ends every
 # process it started, wine's servers and displays among them; whatever a
@@ -61,21 +64,33 @@ native() {
   tests native native
 }
 
+# windows PRESET: the Windows build of PRESET and its tests, the stage of
+# that name.
 windows() {
-  stage "Windows build (build/windows)"
+  stage "Windows build: $(program_of "$1") (build/$1)"
   trap wine_session_end EXIT
-  # The build lists the tests by running them under wine: the shared test
-  # prefix, its display and its server come first. The tests that show
-  # windows make their own (scripts/wine_launcher.sh); copies left by an
-  # interrupted run go.
-  rm -rf "$OLTERO_WINE_DIR/isolated"
-  if ! { cmake --preset windows && wine_prefix tests base && virtual_display && wine_server &&
-    cmake --build --preset windows --parallel "$jobs"; }; then
-    failed windows "the build failed"
+  # The build lists the tests by running them under wine: the build's own
+  # shared test prefix, its display and its server come first. The tests
+  # that show windows make their own (scripts/wine_launcher.sh).
+  export OLTERO_WINE_TESTS_PREFIX=tests-$1
+  if ! { cmake --preset "$1" && wine_prefix "$OLTERO_WINE_TESTS_PREFIX" base && virtual_display && wine_server &&
+    cmake --build --preset "$1" --parallel "$jobs"; }; then
+    failed "$1" "the build failed"
     return 1
   fi
-  stage "Windows tests under wine (build/windows)"
-  tests windows windows
+  stage "Windows tests under wine: $(program_of "$1") (build/$1)"
+  tests "$1" "$1"
+}
+
+# program_of STAGE: what the stage STAGE builds and tests, for its lines in
+# the output.
+program_of() {
+  case $1 in
+    native) echo "the portable code, natively" ;;
+    fuzz) echo "the fuzz targets" ;;
+    windows) echo "the 64-bit program" ;;
+    windows32) echo "the 32-bit program" ;;
+  esac
 }
 
 fuzz() {
@@ -110,18 +125,18 @@ run_stage() {
 summary() {
   local passed=0 failed_count=0 stage stage_failed stage_total
   stage "Summary"
-  for stage in native fuzz windows; do
+  for stage in native fuzz windows windows32; do
     stage_failed=0 stage_total=0
     if [ -s "$logs/$stage.count" ]; then
       read -r stage_failed stage_total <"$logs/$stage.count"
     fi
     passed=$((passed + stage_total - stage_failed))
     if grep -q "^$stage: " "$failures"; then
-      echo "$stage: FAILED"
+      echo "$stage ($(program_of "$stage")): FAILED"
       sed -n "s/^$stage: /  /p" "$failures"
       failed_count=$((failed_count + (stage_failed > 0 ? stage_failed : 1)))
     else
-      echo "$stage: passed"
+      echo "$stage ($(program_of "$stage")): passed"
     fi
   done
   echo "tests: $passed passed, $failed_count failed"
@@ -133,7 +148,7 @@ if [ "${1:-}" = --stage ]; then
   case $2 in
     native) native ;;
     fuzz) fuzz ;;
-    windows) windows ;;
+    windows | windows32) windows "$2" ;;
   esac
   exit
 fi
@@ -145,6 +160,9 @@ bash scripts/deps.sh
 mkdir -p "$logs"
 rm -f "$logs"/*
 : >"$failures"
+# The prefixes of the tests that show windows, which an interrupted run
+# left.
+rm -rf "$OLTERO_WINE_DIR/isolated"
 
 # On any end the run's processes go, the wine servers and displays of its
 # stages among them; a signal ends the run at once, since the script only
@@ -154,9 +172,10 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-# The Windows stage, whose tests mostly wait for wine, runs beside the
-# native and fuzz stages, which keep the processors busy: its output comes
-# as it goes, theirs once the Windows stage is done.
+# The Windows stages, whose tests mostly wait for wine, run beside each
+# other and beside the native and fuzz stages, which keep the processors
+# busy: the 64-bit program's output comes as it goes, the others' once it
+# is done.
 status=0
 {
   native_status=0
@@ -165,8 +184,12 @@ status=0
   exit "$native_status"
 } >"$logs/native-and-fuzz.log" 2>&1 &
 native_stages=$!
+run_stage windows32 >"$logs/windows32.log" 2>&1 &
+windows32_stage=$!
 run_stage windows &
 wait "$!" || status=1
+wait "$windows32_stage" || status=1
+cat "$logs/windows32.log"
 wait "$native_stages" || status=1
 cat "$logs/native-and-fuzz.log"
 summary || status=1

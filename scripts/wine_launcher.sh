@@ -3,8 +3,10 @@
 # wine through the functions of scripts/wine_session.sh.
 #
 #   bash scripts/wine_launcher.sh shared PROGRAM [ARGS...]
-#       runs PROGRAM in the prefix build/wine/tests, on the display and with
-#       the server that test.sh started (wine starts a server if none runs);
+#       runs PROGRAM in the shared test prefix, build/wine/NAME with NAME
+#       from OLTERO_WINE_TESTS_PREFIX (tests when unset; test.sh gives each
+#       Windows build its own), on the display and with the server that
+#       test.sh started (wine starts a server if none runs);
 #   bash scripts/wine_launcher.sh isolated PROGRAM [ARGS...]
 #       runs PROGRAM in a fresh copy of the base prefix, on a display and with
 #       a wine server of its own, so that programs that take the keyboard
@@ -39,7 +41,7 @@ status=0
 case ${1:-} in
   shared)
     shift
-    wine_prefix tests base || exit 1
+    wine_prefix "${OLTERO_WINE_TESTS_PREFIX:-tests}" base || exit 1
     wine_run "$@" || status=$?
     ;;
   isolated)

@@ -5,11 +5,13 @@
 #   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font]
 #              [--update-docs PICTURE] [GTEST_ARGS...]
 #
-# The program runs in build/wine/e2e-NAME, NAME being that of WORK_DIR, made
-# afresh as a cheap copy of a template of scripts/wine_session.sh: the
-# desktop template, or with --substitute-font the substitute one, which lacks
-# the faces of "MS Sans Serif" as a plain wine installation does, so that the
-# program's font resolves to a substitute. Its screen has N dots per inch,
+# The program runs in build/wine/e2e-BUILD-NAME, BUILD being the name of the
+# folder that holds OLTERO_EXE (each Windows build has its own) and NAME
+# that of WORK_DIR, made afresh as a cheap copy of a template of
+# scripts/wine_session.sh: the desktop template, or with --substitute-font
+# the substitute one, which lacks the faces of "MS Sans Serif" as a plain
+# wine installation does, so that the program's font resolves to a
+# substitute. Its screen has N dots per inch,
 # 96 unless --dpi gives another. WORK_DIR receives the stand-in browser and
 # its log, and the screenshots (artifacts/*.png), among them one of the
 # screen at the first failure of each test that fails. At 96 dots per inch
@@ -57,7 +59,8 @@ trap 'exit 130' INT TERM
 rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 virtual_display || exit 1
-wine_fresh_prefix "e2e-${work_dir##*/}" "$template" || exit 1
+build=$(dirname "$oltero_exe")
+wine_fresh_prefix "e2e-${build##*/}-${work_dir##*/}" "$template" || exit 1
 # At more dots per inch the desktop takes the whole screen, so that the
 # grown window's lowest list still opens downwards, under the pointer that
 # opened it.

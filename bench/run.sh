@@ -5,9 +5,11 @@
 # radix    the radix routines beside std::from_chars and std::to_chars on the
 #          same inputs (Google Benchmark, preset native-release), with the
 #          ratio of each pair
-# size     what the bytes of build/windows/oltero.exe are (preset windows)
-# startup  the program's start-up under wine beside a bare window holding the
-#          same controls, the two run in turn (preset windows)
+# size     what the bytes of each program are: the 64-bit one
+#          (build/windows/oltero.exe, preset windows) and the 32-bit one
+#          (build/windows32/oltero.exe, preset windows32)
+# startup  each program's start-up under wine beside a bare window of its
+#          own architecture holding the same controls, the two run in turn
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
@@ -20,9 +22,12 @@ startup_runs=${OLTERO_STARTUP_RUNS:-20}
 
 bash scripts/deps.sh
 
-windows_build() {
-  cmake --preset windows -Wno-dev >/dev/null
-  cmake --build build/windows --parallel "$jobs" --target oltero oltero_bare_window oltero_startup_bench
+# The Windows builds, by their presets: the 64-bit program and the 32-bit one.
+windows_presets=(windows windows32)
+
+windows_build() {  # PRESET
+  cmake --preset "$1" -Wno-dev >/dev/null
+  cmake --build "build/$1" --parallel "$jobs" --target oltero oltero_bare_window oltero_startup_bench
 }
 
 radix() {
@@ -39,20 +44,31 @@ radix() {
 }
 
 size() {
-  echo "==== Size of the program (build/windows) ===="
-  windows_build >/dev/null
-  python3 bench/size_report.py build/windows
+  local preset
+  for preset in "${windows_presets[@]}"; do
+    echo "==== Size of the program (build/$preset) ===="
+    windows_build "$preset" >/dev/null
+    python3 bench/size_report.py "build/$preset"
+  done
 }
 
 startup() {
-  echo "==== Start-up under wine (build/windows) ===="
-  windows_build >/dev/null
+  local preset
+  for preset in "${windows_presets[@]}"; do
+    windows_build "$preset" >/dev/null
+  done
   trap wine_session_end EXIT
-  # A prefix kept from run to run, a display and one wine server for all runs.
-  wine_prefix bench base && virtual_display && wine_server
-  echo "the program against the bare window, $startup_runs runs each in turn, after warm-up runs:"
-  wine build/windows/bench/oltero_startup_bench.exe "$startup_runs" \
-    "$(wine_path build/windows/oltero.exe)" "$(wine_path build/windows/bench/oltero_bare_window.exe)"
+  # A prefix kept from run to run, a display and one wine server for all
+  # runs. The prefix draws its windows on a wine virtual desktop, where a
+  # closed window goes at once: without a window manager wine waits 2 s for
+  # each to hide, which the timings leave out but the runs would wait for.
+  wine_prefix bench desktop && virtual_display && wine_server
+  for preset in "${windows_presets[@]}"; do
+    echo "==== Start-up under wine (build/$preset) ===="
+    echo "the program against the bare window, $startup_runs runs each in turn, after warm-up runs:"
+    wine "build/$preset/bench/oltero_startup_bench.exe" "$startup_runs" \
+      "$(wine_path "build/$preset/oltero.exe")" "$(wine_path "build/$preset/bench/oltero_bare_window.exe")"
+  done
   wine_session_end
   trap - EXIT
 }

@@ -3,8 +3,10 @@
 DLLs it imports, its sections, the input files its bytes come from (from the
 link map) and its largest symbols.
 
-    size_report.py BUILD_DIR     (build/windows: oltero.exe, oltero.map and
-                                  oltero.symbols.exe)
+    size_report.py BUILD_DIR     (build/windows or build/windows32:
+                                  oltero.exe, oltero.map and
+                                  oltero.symbols.exe, read with the objdump
+                                  and nm of the build's CMakeCache.txt)
 """
 
 import collections
@@ -14,11 +16,20 @@ import subprocess
 import sys
 
 LIMIT = 192 * 1024
-TOOLS = "x86_64-w64-mingw32-"
 
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def build_tool(build, name):
+    """The path of the tool NAME (OBJDUMP, NM) that the build uses, for the
+    processor it builds for."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            if line.startswith(f"CMAKE_{name}:FILEPATH="):
+                return line.split("=", 1)[1].strip()
+    sys.exit(f"{build}/CMakeCache.txt names no CMAKE_{name}")
 
 
 def map_sections(path):
@@ -67,14 +78,15 @@ def main():
     build = sys.argv[1]
     exe = os.path.join(build, "oltero.exe")
     size = os.path.getsize(exe)
-    print(f"oltero.exe: {size} bytes ({size / 1024:.1f} KiB), limit {LIMIT} bytes (192 KiB): "
+    print(f"{exe}: {size} bytes ({size / 1024:.1f} KiB), limit {LIMIT} bytes (192 KiB): "
           f"{size / LIMIT:.2f} of it")
 
-    dlls = re.findall(r"DLL Name: (\S+)", run(TOOLS + "objdump", "-p", exe))
+    objdump, nm = build_tool(build, "OBJDUMP"), build_tool(build, "NM")
+    dlls = re.findall(r"DLL Name: (\S+)", run(objdump, "-p", exe))
     print("imports:", ", ".join(dlls))
 
     print("\nsections of oltero.exe (bytes in memory):")
-    for line in run(TOOLS + "objdump", "-h", exe).split("\n"):
+    for line in run(objdump, "-h", exe).split("\n"):
         fields = line.split()
         if len(fields) >= 3 and fields[0].isdigit():
             print(f"  {fields[1]:<8} {int(fields[2], 16):8d}")
@@ -95,7 +107,7 @@ def main():
 
     symbols = os.path.join(build, "oltero.symbols.exe")
     print("\nlargest symbols:")
-    listing = run(TOOLS + "nm", "--size-sort", "--reverse-sort", "-S", "-C", symbols)
+    listing = run(nm, "--size-sort", "--reverse-sort", "-S", "-C", symbols)
     shown = 0
     for line in listing.split("\n"):
         fields = line.split(None, 3)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # scripts/release.sh [CMAKE_OPTION...]: makes the release of the commit
 # checked out in build/release: the zip of each Windows build below
-# (oltero-<version>-win64.zip), each built in a fresh folder of its own
-# (build/release/PRESET) with only the defaults and the CMAKE_OPTIONs (e.g.
-# -DOLTERO_SITE_ADDRESS=...), and SHA256SUMS, the checksum of every zip, in
+# (oltero-<version>-win64.zip for 64-bit Windows, oltero-<version>-win32.zip
+# for 32-bit Windows and Windows on ARM), each built in a fresh folder of
+# its own (build/release/PRESET) with only the defaults and the
+# CMAKE_OPTIONs (e.g. -DOLTERO_SITE_ADDRESS=...), and SHA256SUMS, the
+# checksum of every zip, in
 # the form `sha256sum -c SHA256SUMS` reads. Every build of one commit gives
 # the same bytes. CMAKE_BUILD_PARALLEL_LEVEL sets the number of build jobs
 # (all cores by default).
@@ -11,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The configure presets whose zips the release holds, one per processor.
-presets=(windows)
+presets=(windows windows32)
 
 bash scripts/deps.sh
 release=build/release

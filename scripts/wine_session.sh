@@ -145,8 +145,11 @@ _wine_copy() {
   done
 }
 
+# A template's stamp is the recipe and the template's name, so that a prefix
+# kept from run to run is made afresh when it is to be a copy of another
+# template than before.
 _wine_is_current() {  # DIR RECIPE
-  [ "$(cat "$1/.oltero-recipe" 2>/dev/null)" = "$2" ]
+  [ "$(cat "$1/.oltero-recipe" 2>/dev/null)" = "$2 ${1##*/}" ]
 }
 
 # _wine_lock COMMAND...: runs COMMAND holding the lock of OLTERO_WINE_DIR, so
@@ -181,7 +184,9 @@ _wine_make_template() {  # NAME RECIPE, with the lock held
     _wine_remove "$dir.new"
     rm -rf "$dir" "$dir.new.log"
     if (set -o pipefail; "_wine_make_$1" "$dir.new"); then
-      echo "$2" >"$dir.new/.oltero-recipe" && mv "$dir.new" "$dir" && rm -f "$dir.new.log"
+      # The stamp a copy brought from its template is a hard link to it.
+      rm -f "$dir.new/.oltero-recipe" && echo "$2 $1" >"$dir.new/.oltero-recipe" &&
+        mv "$dir.new" "$dir" && rm -f "$dir.new.log"
       return
     fi
     cat "$dir.new.log" >&2 2>/dev/null

@@ -14,10 +14,11 @@ clone_commit() {
 # summary_failures LOG: what the test command's summary in LOG names as
 # failed, one line each: "STAGE: TEST (Failed)" (or "(Timeout)" and the
 # like) for a test of CTest, "STAGE: failing case: SUITE.NAME" for a test
-# case inside one, and the like for a build or the fuzz smoke.
+# case inside one, and the like for a build or the fuzz smoke. The summary
+# has a line "STAGE (WHAT IT TESTS): FAILED" or "...: passed" for each
+# stage, the failures of a failed one indented under it.
 summary_failures() {
   awk '/^==== Summary ====$/ { summary = 1; next }
-       summary && /^[a-z]+: FAILED$/ { stage = $1; next }
-       summary && /^[a-z]+: passed$/ { stage = ""; next }
-       summary && stage != "" && /^  / { sub(/^ +/, ""); print stage " " $0 }' "$1"
+       summary && /^[a-z0-9]+ \(.*\): (FAILED|passed)$/ { stage = /FAILED$/ ? $1 : ""; next }
+       summary && stage != "" && /^  / { sub(/^ +/, ""); print stage ": " $0 }' "$1"
 }

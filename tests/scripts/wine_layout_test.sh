@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The function wine of scripts/wine_session.sh: the program it runs gets its
+# The function wine of scripts/wine_prefixes.sh: the program it runs gets its
 # arguments, and it and every process it starts lie in an address space
 # without randomisation. Wine is played by a stand-in on the PATH that prints
 # its arguments, each in brackets, and the personality of a process it
 # starts. Sourced under the strictest settings a caller may use.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/wine_session.sh"
+source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,9 +1,10 @@
 #pragma once
 
 // The layout of the main window: every control's kind, place, size and
-// caption, written once. The scheme builds the window from it, and the tests
-// find the controls by it; it is plain data, so the Windows test programs
-// that drive the real window compile it in as well.
+// caption, and the order Tab visits them in, written once. The scheme builds
+// the window from it, and the tests find the controls by it; it is plain
+// data, so the Windows test programs that drive the real window compile it
+// in as well.
 
 #include "resources/resource_names.h"
 
@@ -82,6 +83,23 @@ inline constexpr const Control* kControls[] = {
     &kResultRule,      &kCalcResultBox,     &kResultBaseList,       &kCopyToOperand1Button,
     &kCopyToOperand2Button, &kAboutButton,  &kSiteButton,           &kAdvertButton,
     &kVerticalSeparator, &kHorizontalSeparator,
+};
+
+// The order in which Tab moves the focus, from the "Результат" button that
+// has it at the start; Shift+Tab goes the other way, and both wrap. Tab
+// visits the buttons, edit boxes and lists in the order their controls are
+// made: first the buttons, which make theirs as the scheme makes their
+// elements, in the order it declares them; then the boxes and lists, which
+// make theirs in Init, which the scheme calls in this order.
+inline constexpr const Control* kTabOrder[] = {
+    &kResultButton,    &kAboutButton,       &kSiteButton,           &kAdvertButton,
+    &kAddButton,       &kSubtractButton,    &kDivideButton,         &kMultiplyButton,
+    &kCopyToOperand1Button, &kCopyToOperand2Button,
+    // The calculator's, from the bottom up.
+    &kResultBaseList,  &kOperand2BaseList,  &kOperand1BaseList,     &kCalcResultBox,
+    &kOperand2Box,     &kOperand1Box,
+    // The converter's, from the bottom up.
+    &kConvertedBox,    &kTargetBaseList,    &kSourceBaseList,       &kNumberBox,
 };
 
 }  // namespace layout

@@ -1,5 +1,9 @@
 #include "app/scheme.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "app/child_panels.h"
@@ -49,19 +53,6 @@ void SetUpLabel(THILabel& label, const layout::Control& place) {
   label.Init();
 }
 
-void SetUpEdit(THIEdit& edit, const layout::Control& place) {
-  WriteCommonSettings(edit, place.box, kEditLook);
-  edit.Init();
-}
-
-// A drop-down list filled from its text resource, one item per line; a
-// missing resource leaves the list empty.
-void SetUpBaseList(THIComboBox& list, const layout::Control& place, tk::Services& services) {
-  WriteCommonSettings(list, place.box, kListLook);
-  list.Strings = services.TextResource(place.items).value_or(std::string());
-  list.Init();
-}
-
 // A push button whose presses go to `target`.
 template <class T>
 void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& events,
@@ -70,6 +61,94 @@ void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& e
   button.SetCaption(Utf8ToCp1251(place.caption));
   button.onClick.Join(events, target, method, index);
   button.Init();
+}
+
+// An edit box or a list with its settings written and its Init still to
+// come, which makes its control; `place` is where the layout puts it.
+struct WrittenTabStop {
+  const layout::Control* place;
+  THIWin* element;
+};
+
+WrittenTabStop WriteEdit(THIEdit& edit, const layout::Control& place) {
+  WriteCommonSettings(edit, place.box, kEditLook);
+  return {&place, &edit};
+}
+
+// A drop-down list to be filled from its text resource, one item per line; a
+// missing resource leaves the list empty.
+WrittenTabStop WriteBaseList(THIComboBox& list, const layout::Control& place,
+                             tk::Services& services) {
+  WriteCommonSettings(list, place.box, kListLook);
+  list.Strings = services.TextResource(place.items).value_or(std::string());
+  return {&place, &list};
+}
+
+// Whether Tab stops at the control: a button, an edit box or a list.
+constexpr bool TakesTab(const layout::Control& control) {
+  return control.kind == layout::Kind::Button || control.kind == layout::Kind::Edit ||
+         control.kind == layout::Kind::List;
+}
+
+// Whether two entries of the layout stand for the same control: no two
+// controls of one kind share a place. (The compiler does not take a
+// comparison of their addresses for a constant expression.)
+constexpr bool SameControl(const layout::Control& a, const layout::Control& b) {
+  return a.kind == b.kind && a.box.left == b.box.left && a.box.top == b.box.top;
+}
+
+// Whether the Tab order holds every button, edit box and list of the layout
+// once, and nothing else.
+constexpr bool TabOrderHoldsEveryStopOnce() {
+  std::size_t stops = 0;
+  for (const layout::Control* control : layout::kControls) {
+    if (!TakesTab(*control)) continue;
+    ++stops;
+    int places = 0;
+    for (const layout::Control* stop : layout::kTabOrder) {
+      if (SameControl(*stop, *control)) ++places;
+    }
+    if (places != 1) return false;
+  }
+  return stops == std::size(layout::kTabOrder);
+}
+static_assert(TabOrderHoldsEveryStopOnce());
+
+// Whether no button comes after an edit box or a list in the Tab order. A
+// button makes its control as its element is made, before any Init, so the
+// scheme can put the buttons nowhere else.
+constexpr bool ButtonsComeFirstInTabOrder() {
+  bool pastTheButtons = false;
+  for (const layout::Control* stop : layout::kTabOrder) {
+    if (stop->kind != layout::Kind::Button) {
+      pastTheButtons = true;
+    } else if (pastTheButtons) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(ButtonsComeFirstInTabOrder());
+
+// Inits the written edit boxes and lists in the order they take in the Tab
+// order: each Init makes the control, and Tab visits the controls in the
+// order they were made.
+void InitInTabOrder(std::initializer_list<WrittenTabStop> written) {
+  for (const layout::Control* stop : layout::kTabOrder) {
+    for (const WrittenTabStop& box : written) {
+      if (box.place == stop) box.element->Init();
+    }
+  }
+}
+
+// The index with which a base point is joined to its list's String point.
+// String reads no index: any value gives the same base.
+constexpr std::uint16_t kBaseLinkIndex = 2;
+
+// Joins a converter's or the calculator's base point to the list whose
+// selected item is the base.
+void JoinToBaseList(Link& base, EventSwitch& events, THIComboBox& list) {
+  base.Join(events, list, &THIComboBox::String, kBaseLinkIndex);
 }
 
 // The main window, made and fully set up.
@@ -100,65 +179,56 @@ TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit, tk::Services&
   mainForm_->EnableTabNavigation();
 }
 
-// The edit boxes and lists make their platform controls in Init, so the
-// order of their Init calls below, after every button, is their order in Tab
-// navigation: the calculator's result list up to operand 1's box, then the
-// converter's result box up to its number box.
 void TClassMainForm_D862FC::SetUpElements() {
   SetUpCalculator();
   SetUpBottomRow();
   SetUpConverter();
 
-  // 11
+  // The system menu is the main window's; the start of the run takes the
+  // maximise box away.
   EventSwitch& events = events_;
   sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
-  // The start of the run takes the maximise box away.
   mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize, 2);
 }
 
-// Elements 38 to 20, and the rule (2) between operand 2 and the result.
+// The calculator's elements and the rule between operand 2 and the result.
 void TClassMainForm_D862FC::SetUpCalculator() {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
-  // 38: the four operation buttons come in on inputs 0 to 3.
+  // The four operation buttons come in on inputs 0 to 3.
   operationSelector_.Count = 4;
   operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc, 0);
 
-  // 37
   THIInlineCode_D99804& calculator = calculator_;
   calculator.Number1.Join(events, operand1Box_, &THIEdit::Text, 0);
   calculator.Number2.Join(events, operand2Box_, &THIEdit::Text, 0);
-  calculator.Base1.Join(events, operand1BaseList_, &THIComboBox::String, 2);
-  calculator.Base2.Join(events, operand2BaseList_, &THIComboBox::String, 2);
-  calculator.ResultBase.Join(events, resultBaseList_, &THIComboBox::String, 2);
+  JoinToBaseList(calculator.Base1, events, operand1BaseList_);
+  JoinToBaseList(calculator.Base2, events, operand2BaseList_);
+  JoinToBaseList(calculator.ResultBase, events, resultBaseList_);
   calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText, 0);
 
-  // 36 to 34: three Tab stops.
-  SetUpBaseList(resultBaseList_, layout::kResultBaseList, services);
-  SetUpBaseList(operand2BaseList_, layout::kOperand2BaseList, services);
-  SetUpBaseList(operand1BaseList_, layout::kOperand1BaseList, services);
+  // The calculator's six Tab stops.
+  InitInTabOrder({WriteBaseList(resultBaseList_, layout::kResultBaseList, services),
+                  WriteBaseList(operand2BaseList_, layout::kOperand2BaseList, services),
+                  WriteBaseList(operand1BaseList_, layout::kOperand1BaseList, services),
+                  WriteEdit(calcResultBox_, layout::kCalcResultBox),
+                  WriteEdit(operand2Box_, layout::kOperand2Box),
+                  WriteEdit(operand1Box_, layout::kOperand1Box)});
 
-  // 33 and 32: each ">" copies the result box's text into its operand box.
-  copierToOperand2_.Data.Join(events, resultReader_, &THIGetData::Output, 1);
+  // Each ">" copies the result box's text into its operand box.
+  copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output, 1);
   copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText, 0);
-  copierToOperand1_.Data.Join(events, resultReader_, &THIGetData::Output, 0);
+  copierToOperand1_.Data.Join(events, calcResultReader_, &THIGetData::Output, 0);
   copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText, 0);
-
-  // 31
-  resultReader_.Count = 2;
-  resultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text, 0);
-
-  // 30 and 29
+  calcResultReader_.Count = 2;
+  calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text, 0);
   SetUpButton(copyToOperand2Button_, layout::kCopyToOperand2Button, events, copierToOperand2_,
               &THIDoData::doData, 0);
   SetUpButton(copyToOperand1Button_, layout::kCopyToOperand1Button, events, copierToOperand1_,
               &THIDoData::doData, 0);
 
-  // 27: a Tab stop.
-  SetUpEdit(calcResultBox_, layout::kCalcResultBox);
-
-  // 25 to 22: each button comes in on the input of its operation, which the
+  // Each operation button comes in on the input of its operation, which the
   // selector passes on to the calculator as the operation's index.
   THIChanelToIndex& selector = operationSelector_;
   const auto toSelector = &THIChanelToIndex::doChannel;
@@ -171,30 +241,26 @@ void TClassMainForm_D862FC::SetUpCalculator() {
   SetUpButton(addButton_, layout::kAddButton, events, selector, toSelector,
               OperationIndex(Operation::kAdd));
 
-  // 21 and 20: two Tab stops.
-  SetUpEdit(operand2Box_, layout::kOperand2Box);
-  SetUpEdit(operand1Box_, layout::kOperand1Box);
-
-  // 2
   SetUpLabel(resultRule_, layout::kResultRule);
 }
 
-// Elements 28 and 26, the separators, and 19 to 14.
+// The separators and the bottom buttons with the elements they press.
 void TClassMainForm_D862FC::SetUpBottomRow() {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
-  // 28 and 26: building a child scheme places its panel on the main window.
+  // Building a child scheme places its panel on the main window.
   horizontalSeparator_.DeferredCreation = false;
   horizontalSeparator_.SetChildScheme<TClassChildPanel_D95890>();
   verticalSeparator_.DeferredCreation = false;
   verticalSeparator_.SetChildScheme<TClassChildPanel_D9E2E0>();
 
-  // 19 has no settings. 18:
+  // The site opener opens the developers' site; the advert opener has no
+  // settings.
   siteOpener_.FileName = std::string(kSiteAddress);
   siteOpener_.ShowMode = tk::ShowCommand::Normal;
 
-  // 17: the About text is read once, now; a missing resource gives an empty
+  // The About text is read once, now; a missing resource gives an empty
   // message.
   THIMessage& about = aboutBox_;
   about.Message = services.TextResource(resource::kAboutText).value_or(std::string());
@@ -203,7 +269,6 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   about.Icon = 4;           // information
   about.DefaultButton = 0;  // the first button
 
-  // 16 to 14
   SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
               &THIInlineCode_D7B6D4::doAdvert, 0);
   SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen,
@@ -211,36 +276,35 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
 }
 
-// Elements 13, 12 and 10 to 3.
+// The converter's elements.
 void TClassMainForm_D862FC::SetUpConverter() {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
-  // 13: number to digits; its Number point stays unlinked, so it takes the
-  // integer that comes with doConvert.
-  toDigits_.Mode = 1;
-  toDigits_.DefaultBase = 2;
-  toDigits_.Base.Join(events, targetBaseList_, &THIComboBox::String, 2);
-  toDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
+  // The integer in the target base: its Number point stays unlinked, so it
+  // takes the integer that comes with doConvert.
+  numberToDigits_.Mode = 1;
+  numberToDigits_.DefaultBase = 2;
+  JoinToBaseList(numberToDigits_.Base, events, targetBaseList_);
+  numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
 
-  // 12: digits to number.
-  toNumber_.Mode = 0;
-  toNumber_.DefaultBase = 2;
-  toNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
-  toNumber_.Base.Join(events, sourceBaseList_, &THIComboBox::String, 2);
-  toNumber_.onResult.Join(events, toDigits_, &THIAnyTen::doConvert, 0);
+  // The number box's digits in the source base, read as an integer.
+  digitsToNumber_.Mode = 0;
+  digitsToNumber_.DefaultBase = 2;
+  digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
+  JoinToBaseList(digitsToNumber_.Base, events, sourceBaseList_);
+  digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert, 0);
 
-  // 10 to 3, from the bottom of the panel to the top; the result box, the two
-  // lists and the number box are the last four Tab stops, in this order.
-  SetUpEdit(convertedBox_, layout::kConvertedBox);
-  SetUpButton(resultButton_, layout::kResultButton, events, toNumber_, &THIAnyTen::doConvert,
-              0);
-  SetUpBaseList(targetBaseList_, layout::kTargetBaseList, services);
+  // The converter's four Tab stops, the last ones.
+  InitInTabOrder({WriteEdit(convertedBox_, layout::kConvertedBox),
+                  WriteBaseList(targetBaseList_, layout::kTargetBaseList, services),
+                  WriteBaseList(sourceBaseList_, layout::kSourceBaseList, services),
+                  WriteEdit(numberBox_, layout::kNumberBox)});
+  SetUpButton(resultButton_, layout::kResultButton, events, digitsToNumber_,
+              &THIAnyTen::doConvert, 0);
   SetUpLabel(targetLabel_, layout::kTargetLabel);
-  SetUpBaseList(sourceBaseList_, layout::kSourceBaseList, services);
   SetUpLabel(sourceLabel_, layout::kSourceLabel);
   SetUpLabel(numberLabel_, layout::kNumberLabel);
-  SetUpEdit(numberBox_, layout::kNumberBox);
 
   // A screen reader names the number box and the two lists by the labels
   // before them.

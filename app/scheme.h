@@ -44,65 +44,76 @@ class TClassMainForm_D862FC {
   const ElementContext& Context() const { return context_; }
 
  private:
-  // From element 38 down to element 2: settings, links and, for the visual
-  // ones, Init; the calculator first, then the bottom row, then the converter.
+  // Writes every element's settings, joins its links and Inits the visual
+  // ones, in three parts: the calculator, the bottom row with the
+  // separators, then the converter. The controls that are not made with
+  // their elements come in that order: the calculator's edit boxes and
+  // lists, the separators' panels, the converter's boxes and lists; the boxes
+  // and lists of each part in the order of layout::kTabOrder.
   void SetUpElements();
   void SetUpCalculator();
   void SetUpBottomRow();
   void SetUpConverter();
+
+  // Makes a visual element whose control sits on the main window.
+  template <class Kind>
+  Kind& MakeOnWindow() {
+    return elements_.Make<Kind>(context_, window_);
+  }
 
   // Declared before the elements, so that they outlive every element.
   EventSwitch events_;
   TInitMan initMan_;
   ElementContext context_;
 
-  // Element 1, the main window: made and set up before any other element,
-  // destroyed after them all.
-  std::unique_ptr<THIMainForm> mainForm_;
+  // The main window: made and set up before any other element, destroyed
+  // after them all.
+  std::unique_ptr<THIMainForm> mainForm_;                                      //  1
   THIWin* const window_ = mainForm_.get();
-  // Owns elements 2 to 38 and destroys them in creation order.
+  // Owns the other elements and destroys them in creation order.
   ElementList elements_;
 
-  // Elements 2 to 38, made with nothing set in the order they are declared
-  // here. Labels and buttons make their platform controls as they are made,
-  // so every button takes a lower creation number, and an earlier place in
-  // the tab order, than every edit box and list.
-  THILabel& resultRule_ = elements_.Make<THILabel>(context_, window_);  // 2
-  THIEdit& numberBox_ = elements_.Make<THIEdit>(context_, window_);  // 3
-  THILabel& numberLabel_ = elements_.Make<THILabel>(context_, window_);  // 4
-  THILabel& sourceLabel_ = elements_.Make<THILabel>(context_, window_);  // 5
-  THIComboBox& sourceBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 6
-  THILabel& targetLabel_ = elements_.Make<THILabel>(context_, window_);  // 7
-  THIComboBox& targetBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 8
-  THIButton& resultButton_ = elements_.Make<THIButton>(context_, window_);  // 9
-  THIEdit& convertedBox_ = elements_.Make<THIEdit>(context_, window_);  // 10
-  THISysMenu& sysMenu_ = elements_.Make<THISysMenu>(context_);  // 11
-  THIAnyTen& toNumber_ = elements_.Make<THIAnyTen>();  // 12
-  THIAnyTen& toDigits_ = elements_.Make<THIAnyTen>();  // 13
-  THIButton& aboutButton_ = elements_.Make<THIButton>(context_, window_);  // 14
-  THIButton& siteButton_ = elements_.Make<THIButton>(context_, window_);  // 15
-  THIButton& advertButton_ = elements_.Make<THIButton>(context_, window_);  // 16
-  THIMessage& aboutBox_ = elements_.Make<THIMessage>(context_, *window_);  // 17
-  THIWinExec& siteOpener_ = elements_.Make<THIWinExec>(context_);  // 18
-  THIInlineCode_D7B6D4& advertOpener_ =  // 19
+  // The other elements, made with nothing set in the order they are declared
+  // here, which the column on the right numbers. Labels and buttons make
+  // their platform controls as they are made, so the buttons take the first
+  // places of the Tab order (layout::kTabOrder), in this order, before every
+  // edit box and list.
+  THILabel& resultRule_ = MakeOnWindow<THILabel>();                            //  2
+  THIEdit& numberBox_ = MakeOnWindow<THIEdit>();                               //  3
+  THILabel& numberLabel_ = MakeOnWindow<THILabel>();                           //  4
+  THILabel& sourceLabel_ = MakeOnWindow<THILabel>();                           //  5
+  THIComboBox& sourceBaseList_ = MakeOnWindow<THIComboBox>();                  //  6
+  THILabel& targetLabel_ = MakeOnWindow<THILabel>();                           //  7
+  THIComboBox& targetBaseList_ = MakeOnWindow<THIComboBox>();                  //  8
+  THIButton& resultButton_ = MakeOnWindow<THIButton>();                        //  9
+  THIEdit& convertedBox_ = MakeOnWindow<THIEdit>();                            // 10
+  THISysMenu& sysMenu_ = elements_.Make<THISysMenu>(context_);                 // 11
+  THIAnyTen& digitsToNumber_ = elements_.Make<THIAnyTen>();                    // 12
+  THIAnyTen& numberToDigits_ = elements_.Make<THIAnyTen>();                    // 13
+  THIButton& aboutButton_ = MakeOnWindow<THIButton>();                         // 14
+  THIButton& siteButton_ = MakeOnWindow<THIButton>();                          // 15
+  THIButton& advertButton_ = MakeOnWindow<THIButton>();                        // 16
+  THIMessage& aboutBox_ = elements_.Make<THIMessage>(context_, *window_);      // 17
+  THIWinExec& siteOpener_ = elements_.Make<THIWinExec>(context_);              // 18
+  THIInlineCode_D7B6D4& advertOpener_ =                                        // 19
       elements_.Make<THIInlineCode_D7B6D4>(context_.services, kSiteAddress);
-  THIEdit& operand1Box_ = elements_.Make<THIEdit>(context_, window_);  // 20
-  THIEdit& operand2Box_ = elements_.Make<THIEdit>(context_, window_);  // 21
-  THIButton& addButton_ = elements_.Make<THIButton>(context_, window_);  // 22
-  THIButton& subtractButton_ = elements_.Make<THIButton>(context_, window_);  // 23
-  THIButton& divideButton_ = elements_.Make<THIButton>(context_, window_);  // 24
-  THIButton& multiplyButton_ = elements_.Make<THIButton>(context_, window_);  // 25
-  THIMultiElement& verticalSeparator_ = elements_.Make<THIMultiElement>(context_, window_);  // 26
-  THIEdit& calcResultBox_ = elements_.Make<THIEdit>(context_, window_);  // 27
-  THIMultiElement& horizontalSeparator_ = elements_.Make<THIMultiElement>(context_, window_);  // 28
-  THIButton& copyToOperand1Button_ = elements_.Make<THIButton>(context_, window_);  // 29
-  THIButton& copyToOperand2Button_ = elements_.Make<THIButton>(context_, window_);  // 30
-  THIGetData& resultReader_ = elements_.Make<THIGetData>();  // 31
-  THIDoData& copierToOperand1_ = elements_.Make<THIDoData>();  // 32
-  THIDoData& copierToOperand2_ = elements_.Make<THIDoData>();  // 33
-  THIComboBox& operand1BaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 34
-  THIComboBox& operand2BaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 35
-  THIComboBox& resultBaseList_ = elements_.Make<THIComboBox>(context_, window_);  // 36
+  THIEdit& operand1Box_ = MakeOnWindow<THIEdit>();                             // 20
+  THIEdit& operand2Box_ = MakeOnWindow<THIEdit>();                             // 21
+  THIButton& addButton_ = MakeOnWindow<THIButton>();                           // 22
+  THIButton& subtractButton_ = MakeOnWindow<THIButton>();                      // 23
+  THIButton& divideButton_ = MakeOnWindow<THIButton>();                        // 24
+  THIButton& multiplyButton_ = MakeOnWindow<THIButton>();                      // 25
+  THIMultiElement& verticalSeparator_ = MakeOnWindow<THIMultiElement>();       // 26
+  THIEdit& calcResultBox_ = MakeOnWindow<THIEdit>();                           // 27
+  THIMultiElement& horizontalSeparator_ = MakeOnWindow<THIMultiElement>();     // 28
+  THIButton& copyToOperand1Button_ = MakeOnWindow<THIButton>();                // 29
+  THIButton& copyToOperand2Button_ = MakeOnWindow<THIButton>();                // 30
+  THIGetData& calcResultReader_ = elements_.Make<THIGetData>();                // 31
+  THIDoData& copierToOperand1_ = elements_.Make<THIDoData>();                  // 32
+  THIDoData& copierToOperand2_ = elements_.Make<THIDoData>();                  // 33
+  THIComboBox& operand1BaseList_ = MakeOnWindow<THIComboBox>();                // 34
+  THIComboBox& operand2BaseList_ = MakeOnWindow<THIComboBox>();                // 35
+  THIComboBox& resultBaseList_ = MakeOnWindow<THIComboBox>();                  // 36
   THIInlineCode_D99804& calculator_ = elements_.Make<THIInlineCode_D99804>();  // 37
-  THIChanelToIndex& operationSelector_ = elements_.Make<THIChanelToIndex>();  // 38
+  THIChanelToIndex& operationSelector_ = elements_.Make<THIChanelToIndex>();   // 38
 };

@@ -157,30 +157,21 @@ TEST_F(StartedScheme, EditBoxesAreOrdinaryTypableBoxes) {
   }
 }
 
-// The tab order: the buttons in creation order, then the edit boxes and
-// lists in the order they were set up.
-const layout::Control* const kTabOrder[] = {
-    &layout::kResultButton,     &layout::kAboutButton,       &layout::kSiteButton,
-    &layout::kAdvertButton,     &layout::kAddButton,         &layout::kSubtractButton,
-    &layout::kDivideButton,     &layout::kMultiplyButton,    &layout::kCopyToOperand1Button,
-    &layout::kCopyToOperand2Button, &layout::kResultBaseList, &layout::kOperand2BaseList,
-    &layout::kOperand1BaseList, &layout::kCalcResultBox,     &layout::kOperand2Box,
-    &layout::kOperand1Box,      &layout::kConvertedBox,      &layout::kTargetBaseList,
-    &layout::kSourceBaseList,   &layout::kNumberBox,
-};
-
+// Tab and Shift+Tab go through the controls in the order the layout states,
+// in which the scheme makes them.
 TEST_F(StartedScheme, TabVisitsTheTwentyStopsInOrderAndReturns) {
-  for (std::size_t place = 1; place <= std::size(kTabOrder); ++place) {
+  const std::size_t stops = std::size(layout::kTabOrder);
+  for (std::size_t place = 1; place <= stops; ++place) {
     toolkit.PressTab(false);
-    EXPECT_EQ(toolkit.FocusedControl(), &At(*kTabOrder[place % std::size(kTabOrder)]))
+    EXPECT_EQ(toolkit.FocusedControl(), &At(*layout::kTabOrder[place % stops]))
         << "after Tab number " << place;
   }
 }
 
 TEST_F(StartedScheme, ShiftTabVisitsTheStopsBackwards) {
-  for (std::size_t place = std::size(kTabOrder); place-- > 0;) {
+  for (std::size_t place = std::size(layout::kTabOrder); place-- > 0;) {
     toolkit.PressTab(true);
-    EXPECT_EQ(toolkit.FocusedControl(), &At(*kTabOrder[place]))
+    EXPECT_EQ(toolkit.FocusedControl(), &At(*layout::kTabOrder[place]))
         << "to place " << place + 1;
   }
   EXPECT_EQ(toolkit.FocusedControl(), &ResultButton());

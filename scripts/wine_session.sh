@@ -89,12 +89,18 @@ wine_path() {
 }
 
 # wine_run PROGRAM ARGS...: runs PROGRAM under wine in the current prefix,
-# its output passed on as it comes, and returns its own exit code. Should
-# wine end a program before any of it runs (as the randomisation that the
-# function wine turns off did now and then), with an error code and not a
-# line on standard output, where every test program here writes its first
-# line as it starts, the run is said on stderr, with wine's code, and made
-# once more: a program that fails that way twice fails.
+# its output passed on as it comes, and returns its own exit code. A run is
+# said on stderr, with wine's code, and made once more when wine failed it
+# and not the program, and a program that fails so twice fails:
+# - wine ended the program before any of it ran (as the randomisation that
+#   the function wine turns off did now and then), with an error code and
+#   not a line on standard output, where every test program here writes
+#   its first line as it starts;
+# - wine's own loader died of a segmentation fault (exit code 139), as
+#   wine's 32-bit loader now and then does on a busy machine as a program
+#   ends, after the program's last line. A fault of the program itself never
+#   ends so: wine turns it into a Windows exception, and the program ends
+#   with a Windows exit code.
 wine_run() {
   local output status=0 try
   output=$(mktemp) || return 1
@@ -103,10 +109,15 @@ wine_run() {
     # without pipefail the pipeline's status is tee's, and on the left of
     # || a failing pipeline ends nothing under -e.
     { wine "$@" </dev/null | tee "$output"; status=${PIPESTATUS[0]}; } || true
-    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$try" -eq 2 ]; then
+    if [ "$try" -eq 2 ] || [ "$status" -eq 0 ]; then
+      break
+    elif [ "$status" -eq 139 ]; then  # 128 and the number of SIGSEGV
+      echo "wine's loader died of a segmentation fault as it ran ${1##*/} (exit code $status); running it again" >&2
+    elif [ ! -s "$output" ]; then
+      echo "wine ended ${1##*/} with exit code $status before it wrote anything; running it again" >&2
+    else
       break
     fi
-    echo "wine ended ${1##*/} with exit code $status before it wrote anything; running it again" >&2
   done
   rm -f "$output"
   return "$status"

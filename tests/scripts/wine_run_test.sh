@@ -77,6 +77,12 @@ case_ "wine ends it once before it runs" "silent:5 say:0"   0      2    "out of 
 case_ "the second run fails for real"   "silent:5 say:1"    1      2    "out of C:\tests\program.exe"            yes
 case_ "wine ends it twice"              "silent:5 silent:3" 3      2    ""                                       yes
 case_ "no third run"                    "silent:5 silent:5 say:0" 5 2   ""                                       yes
+case_ "wine's loader dies as it ends"   "say:139 say:0"     0      2    "out of C:\tests\program.exe
+out of C:\tests\program.exe"                                                                                          yes
+case_ "wine's loader dies twice"        "say:139 say:139"   139    2    "out of C:\tests\program.exe
+out of C:\tests\program.exe"                                                                                          yes
+case_ "wine's loader dies at the start" "silent:139 say:1"  1      2    "out of C:\tests\program.exe"            yes
+case_ "a crash of the program itself"   "say:5 say:0"       5      1    "out of C:\tests\program.exe"            no
 
 # path_case PATH WINDOWS_PATH: wine_path gives WINDOWS_PATH for PATH, from
 # the folder $work.

@@ -106,6 +106,19 @@ TYPED_TEST_P(ToolkitContract, EverySetTextOfAnEditBoxRaisesOneChangeWithTheNewTe
   EXPECT_EQ(seen, (std::vector<std::string>{"12", "-5", ""}));
 }
 
+// A new box's first text, set before its window shows, raises its change
+// too, even the empty text the box already has.
+TYPED_TEST_P(ToolkitContract, TheFirstSetTextOfANewEditBoxRaisesOneChangeEvenWhenEmpty) {
+  for (const char* text : {"", "12"}) {
+    SCOPED_TRACE(text);
+    tk::EditBox& edit = this->MakeEdit({5, 25, 120, 20});
+    int changes = 0;
+    edit.SetOnChange([&] { ++changes; });
+    edit.SetText(text);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
 // --- Items and selection
 
 TYPED_TEST_P(ToolkitContract, AListHoldsItsItemsInOrderAndShowsTheSelectedOne) {
@@ -347,6 +360,7 @@ TYPED_TEST_P(ToolkitContract, AClosedListKeepsTheHeightItWasGivenWhateverItsFont
 REGISTER_TYPED_TEST_SUITE_P(ToolkitContract,
                             TextsRoundTripInTheWindowLabelsButtonsAndEditBoxes,
                             EverySetTextOfAnEditBoxRaisesOneChangeWithTheNewText,
+                            TheFirstSetTextOfANewEditBoxRaisesOneChangeEvenWhenEmpty,
                             AListHoldsItsItemsInOrderAndShowsTheSelectedOne,
                             ControlsKeepThePlaceAndSizeTheyAreGiven,
                             EnablingAndShowingAreWhatWasLastSet,

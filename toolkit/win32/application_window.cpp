@@ -1,6 +1,5 @@
 #include "toolkit/win32/application_window.h"
 
-#include "toolkit/win32/main_window.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace tk::win32 {
@@ -60,6 +59,17 @@ void ApplicationWindow::DestroyIfClosed() {
   if (closed_) DestroyWindowNow();
 }
 
+void ApplicationWindow::FollowMinimised(bool minimised) {
+  if (minimised) {
+    if (!IsWindowVisible(main_)) return;
+    mainHidden_ = true;
+    ShowWindow(main_, SW_HIDE);
+  } else if (mainHidden_) {
+    mainHidden_ = false;
+    ShowWindow(main_, SW_SHOW);
+  }
+}
+
 LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -70,13 +80,13 @@ LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_SIZE:
       if (main_ && (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED)) {
-        main_->FollowApplication(wParam == SIZE_MINIMIZED);
+        FollowMinimised(wParam == SIZE_MINIMIZED);
       }
       break;
     case WM_SETFOCUS:
       // The application window passes the focus on to the main window.
-      if (main_ && IsWindowVisible(main_->Hwnd()) && IsWindowEnabled(main_->Hwnd())) {
-        SetFocus(main_->Hwnd());
+      if (main_ && IsWindowVisible(main_) && IsWindowEnabled(main_)) {
+        SetFocus(main_);
         return 0;
       }
       break;

@@ -8,10 +8,10 @@
 
 namespace tk::win32 {
 
-class MainWindow;
-
 // The window that carries the taskbar button and owns the main window. It
-// has no height and sits where the main window is.
+// has no height and sits where the main window is; it knows the main window
+// only by its window: it hides it while the application is minimised and
+// passes the focus on to it.
 class ApplicationWindow final : public WindowObject {
  public:
   ApplicationWindow(Toolkit& toolkit, Services& services);
@@ -28,14 +28,21 @@ class ApplicationWindow final : public WindowObject {
   // the application window's own Close.
   void DestroyIfClosed();
 
-  void Attach(MainWindow* main) { main_ = main; }
-  MainWindow* Main() const { return main_; }
+  // The window of the main window it owns: the first one made while it
+  // lives, until that one goes; null for none.
+  void Attach(HWND main) { main_ = main; }
+  HWND Main() const { return main_; }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  MainWindow* main_ = nullptr;
+  // The main window is hidden while the application is minimised, and
+  // shown again when it returns.
+  void FollowMinimised(bool minimised);
+
+  HWND main_ = nullptr;
+  bool mainHidden_ = false;
   bool closed_ = false;
   HICON icon_ = nullptr;
   bool iconShown_ = false;

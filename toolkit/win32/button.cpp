@@ -1,10 +1,9 @@
 #include "toolkit/win32/button.h"
 
-
 namespace tk::win32 {
 
 Button::Button(ControlHost& host) : Win32Control(host) {
-  MakeStandardChild(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
+  RegisterStandardChild(L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
 void Button::OnCommand(int code) {

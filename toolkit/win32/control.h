@@ -2,127 +2,95 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/control_host.h"
-#include "toolkit/win32/gdi_cache.h"
-#include "toolkit/win32/window_object.h"
+#include "toolkit/win32/toolkit_window.h"
+#include "toolkit/z_order.h"
 
 namespace tk::win32 {
 
-// What every window of the toolkit shares: its place, colours, font, text,
-// pointer and focus, and Tab navigation for the kinds that are tab stops.
-class Win32Control : public virtual Window, public WindowObject {
+// A control on a host window: numbered by the host as it is made, with
+// Tab navigation for the kinds that are tab stops. Its window is made in
+// one place, EnsureWindow: when a setting needs it, or as the host shows
+// its controls; until then the settings that have a place before the window
+// are held in one value, and each setting below reads and writes that value
+// or the window.
+class Win32Control : public ToolkitWindow {
  public:
-  std::int32_t Handle() const override;
   int CreationNumber() const override { return creationNumber_; }
-  void SetPosition(int left, int top) override;
-  void SetSize(int width, int height) override;
-  void SetBounds(const Rect& bounds) override;
-  // As set: the layout's place and size, which the window's scale maps to
-  // the screen.
-  Rect Bounds() const override;
-  void SetColour(Colour colour) override;
   void SetEnabled(bool on) override;
   bool IsEnabled() const override;
   void SetVisible(bool on) override;
   bool IsVisible() const override;
-  void SetPointer(Pointer pointer) override;
-  void SetFont(const TFontRec& font) override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
+  std::int32_t Handle() const override;
   void Focus() override;
-  bool HasFocus() const override;
 
-  // The window the control sits on; a main window's is itself.
+  // The window the control sits on.
   ControlHost& Host() const { return host_; }
 
-  // The control's window, made now if it is not made yet.
-  HWND Hwnd() const;
-  // Whether the window is made; until then the settings are kept and the
-  // window is made with them, where the layout puts it.
-  bool IsMade() const { return !recipe_; }
-  // A label: its window goes beneath the others, unless it names one.
-  bool IsBeneath() const { return beneath_; }
-  // The control a label names, whose window its own stands just above;
-  // null for none.
-  const Win32Control* Named() const { return named_; }
-  void SetNamed(const Win32Control* control) { named_ = control; }
-  // Buttons, edit boxes and lists; labels, panels and the window are not.
+  // Makes the control's window now, if it is not made yet, in its place in
+  // the layout, with the settings held for it; gives the window.
+  HWND EnsureWindow() const;
+  // Buttons, edit boxes and lists; labels and panels are not.
   virtual bool IsTabStop() const { return false; }
+  // What decides where the control's window stands among its siblings; a
+  // label's are its own.
+  virtual ZOrderFacts StackingFacts() const { return {creationNumber_, false, 0}; }
 
-  // Puts the control where the host window's scale maps its place in the
-  // layout.
-  virtual void ApplyLayout();
-  // Makes the control's font again for the host window's resolution.
-  virtual void RemakeFont();
-  // Takes the colours and the brush that the control paints with from the
-  // system colours of the moment.
-  void ResolveColours();
+  // Puts a made control where the host window's scale maps its place in
+  // the layout; a window not made yet is made in its place.
+  void ApplyLayout() override;
+  // For the host window's resolution.
+  void RemakeFont() override { MakeFontFor(host_.Dpi()); }
   // Puts a made window where it goes among its made siblings: just beneath
   // the nearest one that stands above it in the host's order.
   void PlaceInZOrder();
 
   // A notification that the control sent to its parent in WM_COMMAND.
   virtual void OnCommand(int) {}
-  // Readies the device context that the control draws itself with (in
-  // reply to a WM_CTLCOLOR message) and gives its background brush.
-  virtual HBRUSH PrepareDc(HDC dc) const;
 
  protected:
-  // A control on `host`.
+  // A control on `host`, made with the toolkit, the services and the
+  // cache of its host.
   explicit Win32Control(ControlHost& host);
-  // A window that is the host of its own controls, made with the toolkit,
-  // the services and the cache they share.
-  Win32Control(ControlHost& self, Toolkit& toolkit, Services& services, GdiCache& gdi);
-  ~Win32Control() override;
+  // Only a kind of control is ever made, never this class alone: with the
+  // destructor pure, the program carries no table of its virtual functions.
+  ~Win32Control() override = 0;
 
-  // A control on the host window, of a standard class or of the toolkit's
-  // own, numbered by the host now; its window is made when it is first
-  // needed, at the latest as the host window is shown.
-  // A label goes `beneath` the others.
-  void MakeStandardChild(const wchar_t* className, DWORD style, DWORD exStyle,
-                         bool beneath = false);
-  void MakeOwnChild(const wchar_t* className, DWORD style);
-  // What a kind of control does once its window is made, with the settings
-  // kept until then.
+  // Numbers the control on its host, to be made of a standard class or of
+  // the toolkit's own (as each kind's constructor says, once the kind is
+  // whole); on a host window already on the screen its window is made at
+  // once, so that it shows as soon as it is set.
+  void RegisterStandardChild(const wchar_t* className, DWORD style, DWORD exStyle);
+  void RegisterOwnChild(const wchar_t* className, DWORD style);
+
+  // What a kind of control does once its window is made.
   virtual void Made() {}
-  // Whether the window keeps a text just as it is given (up to a zero), so
-  // that a text can be kept for the window until it is made; an edit box
-  // may change it as it takes it (letter case, line breaks).
-  virtual bool KeepsTextAsGiven() const { return true; }
+  // Whether a text set before the window is made is held for it: a window
+  // of most kinds takes a text just as it is given (up to a zero); an edit
+  // box or a list may change it as it takes it (letter case, line breaks),
+  // and holds only an empty one.
+  virtual bool HoldsTextForWindow(const std::string&) const { return true; }
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  GdiCache& Gdi() const { return gdi_; }
-  // Has the control paint itself anew, if it is on the screen.
-  void Repaint() const;
-  COLORREF Background() const { return background_; }
-  HBRUSH BackgroundBrush() const { return backgroundBrush_; }
-  // The font last set, or null for the system's.
-  HFONT CurrentFont() const { return font_; }
   // The style and the extended style, of the window or of the window to be
   // made; a change of the extended style has a made window draw its frame
   // anew.
   LONG_PTR CurrentStyle() const;
   LONG_PTR CurrentExStyle() const;
   void ChangeExStyleTo(LONG_PTR exStyle);
-  // Where the control is on the screen: in the host's client area, or for
-  // the main window on the screen.
+  // Where the control is in the host's client area.
   Rect ScreenBounds() const;
-  // The place and size last set, in the layout.
-  const Rect& Layout() const { return layout_; }
-  void SetLayoutSize(Size size) {
-    layout_.width = size.width;
-    layout_.height = size.height;
-  }
 
  private:
-  // How the window is to be made.
-  struct Recipe {
+  // What the control holds until its window is made, and makes it with.
+  struct WindowToMake {
     const wchar_t* className;
     DWORD style;
     DWORD exStyle;
@@ -130,31 +98,14 @@ class Win32Control : public virtual Window, public WindowObject {
     std::string text;
   };
 
-  void Register(Recipe recipe, bool beneath);
-  // Makes the window from the recipe, in its place in the layout, with the
-  // text, style and font kept for it.
+  void Register(WindowToMake toMake);
+  // Makes the window from the held settings.
   void Make();
 
-  GdiCache& gdi_;
   ControlHost& host_;
-  // Whether the control sits on a host other than itself.
-  bool hosted_ = false;
   int creationNumber_ = 0;
-  bool beneath_ = false;
-  const Win32Control* named_ = nullptr;
   // Present until the window is made.
-  std::optional<Recipe> recipe_;
-  // As the scheme wrote them, and as the system colours resolve them.
-  Colour colour_ = Colour::Of(SystemColour::ButtonFace);
-  Colour fontColour_;
-  COLORREF background_ = 0;
-  HBRUSH backgroundBrush_ = nullptr;  // owned by the cache
-  COLORREF textColour_ = 0;
-  Rect layout_;
-  std::optional<TFontRec> fontDescription_;
-  HFONT font_ = nullptr;  // owned by the cache
-  // Null: the class's own pointer.
-  HCURSOR pointer_ = nullptr;
+  std::optional<WindowToMake> toMake_;
 };
 
 }  // namespace tk::win32

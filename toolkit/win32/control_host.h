@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <optional>
-
 #include "toolkit/layout_scale.h"
 #include "toolkit/services.h"
 #include "toolkit/toolkit.h"
@@ -30,9 +28,6 @@ class ControlHost {
   // layout to it with the host's font.
   virtual int Dpi() const = 0;
   virtual const LayoutScale& Scale() const = 0;
-  // What the window system adds around a list's selection field on this
-  // host, once a list has measured it.
-  virtual std::optional<int>& ListFrame() = 0;
 
   // Gives a control made on the host its creation number.
   virtual int Register(Win32Control& control) = 0;

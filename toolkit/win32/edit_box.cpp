@@ -19,14 +19,7 @@ DWORD EditStyle(const EditOptions& options) {
 
 EditBox::EditBox(ControlHost& host, const EditOptions& options)
     : Win32Control(host) {
-  MakeStandardChild(L"EDIT", EditStyle(options), WS_EX_CLIENTEDGE);
-}
-
-// A made edit box tells of every text set (EN_CHANGE); a text kept for the
-// box to be made is told of here.
-void EditBox::SetText(const std::string& text) {
-  Win32Control::SetText(text);
-  if (!IsMade()) OnCommand(EN_CHANGE);
+  RegisterStandardChild(L"EDIT", EditStyle(options), WS_EX_CLIENTEDGE);
 }
 
 void EditBox::SetEdge3D(bool on) {
@@ -34,7 +27,7 @@ void EditBox::SetEdge3D(bool on) {
   ChangeExStyleTo(on ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
 }
 
-void EditBox::SetTextLimit(int limit) { SendMessageW(Hwnd(), EM_SETLIMITTEXT, limit, 0); }
+void EditBox::SetTextLimit(int limit) { SendMessageW(EnsureWindow(), EM_SETLIMITTEXT, limit, 0); }
 
 void EditBox::OnCommand(int code) {
   if (code == EN_CHANGE && onChange_) onChange_();

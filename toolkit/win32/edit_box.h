@@ -11,12 +11,16 @@ class EditBox final : public tk::EditBox, public Win32Control {
  public:
   EditBox(ControlHost& host, const EditOptions& options);
 
-  void SetText(const std::string& text) override;
   void SetEdge3D(bool on) override;
   void SetTextLimit(int limit) override;
   void SetOnChange(std::function<void()> handler) override { onChange_ = std::move(handler); }
   bool IsTabStop() const override { return true; }
-  bool KeepsTextAsGiven() const override { return false; }
+  // Only an empty text, and only while no one is told of the box's changes:
+  // a text set on a box that tells of it makes the window, whose change
+  // notification tells.
+  bool HoldsTextForWindow(const std::string& text) const override {
+    return text.empty() && !onChange_;
+  }
   void OnCommand(int code) override;
 
  private:

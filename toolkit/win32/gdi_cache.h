@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,11 @@
 
 namespace tk::win32 {
 
-// The fonts and brushes of the toolkit's windows, and the system colours
-// they are painted in: controls with equal font descriptions share one font
-// object, and equal colours one brush. The cache owns them all and deletes
-// them when it goes, after the windows that use them.
+// The fonts and brushes of the toolkit's windows, the system colours they
+// are painted in and the frame of a list: controls with equal font
+// descriptions share one font object, and equal colours one brush. The
+// cache owns them all and deletes them when it goes, after the windows that
+// use them.
 class GdiCache {
  public:
   GdiCache() = default;
@@ -44,6 +46,10 @@ class GdiCache {
   // in any colour scheme (on the standard one that text colour is black).
   COLORREF TextColourOf(Colour font, Colour background) const;
 
+  // What the window system adds around a list's selection field, once a
+  // list has measured it; the other lists take it.
+  std::optional<int>& ListFrame() { return listFrame_; }
+
   std::size_t FontCount() const { return fonts_.size(); }
   std::size_t BrushCount() const { return brushes_.size(); }
 
@@ -55,6 +61,7 @@ class GdiCache {
   };
   std::vector<MadeFont> fonts_;
   std::map<COLORREF, Brush> brushes_;
+  std::optional<int> listFrame_;
   SystemColourSource systemColour_ = [](int index) -> COLORREF { return GetSysColor(index); };
 };
 

@@ -6,8 +6,7 @@
 namespace tk::win32 {
 
 Label::Label(ControlHost& host) : Win32Control(host) {
-  MakeStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT, 0,
-                    /*beneath=*/true);
+  RegisterStandardChild(L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT, 0);
 }
 
 void Label::SetTransparent(bool on) {
@@ -34,9 +33,9 @@ void Label::FitToText() {
 // list, a button or a panel.
 void Label::SetNamedControl(const tk::Window& control) {
   const auto* named = dynamic_cast<const Win32Control*>(&control);
-  if (!named || named->IsBeneath() || &named->Host() != &Host()) return;
-  SetNamed(named);
-  if (IsMade() && Hwnd()) PlaceInZOrder();
+  if (!named || named->StackingFacts().beneath || &named->Host() != &Host()) return;
+  namedNumber_ = named->CreationNumber();
+  if (Hwnd()) PlaceInZOrder();
 }
 
 void Label::SetSize(int width, int height) {

@@ -26,11 +26,16 @@ class Label final : public tk::Label, public Win32Control {
   void ApplyLayout() override;
   void RemakeFont() override;
   HBRUSH PrepareDc(HDC dc) const override;
+  // Beneath the other controls, or just above the one it names.
+  ZOrderFacts StackingFacts() const override { return {CreationNumber(), true, namedNumber_}; }
 
  private:
   // Sets the layout size that holds the text's extent plus a pixel each way.
   void Fit();
 
+  // The creation number of the control the label names; 0 for none. A
+  // number names no control once that control is gone.
+  int namedNumber_ = 0;
   bool transparent_ = false;
   bool fitted_ = false;
 };

@@ -63,7 +63,7 @@ List::List(ControlHost& host, const ListOptions& options)
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT |
                 (options.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
   if (options.sorted) style |= CBS_SORT;
-  MakeStandardChild(L"COMBOBOX", style, 0);
+  RegisterStandardChild(L"COMBOBOX", style, 0);
 }
 
 void List::ApplyLayout() {
@@ -77,19 +77,14 @@ void List::RemakeFont() {
   KeepClosedHeight();
 }
 
-void List::Made() {
-  if (dropDownWidth_) SetDropDownWidth(*dropDownWidth_);
-  KeepClosedHeight();
-}
-
 void List::KeepClosedHeight() {
-  if (closedHeight_ <= 0 || !IsMade() || HeightOf(Hwnd()) == closedHeight_) return;
+  if (closedHeight_ <= 0 || !Hwnd() || HeightOf(Hwnd()) == closedHeight_) return;
   // The closed height is the field's height plus a fixed frame, but what
   // CB_GETITEMHEIGHT reports of the field is not the same on every system
-  // (wine counts two more pixels): the first list set on a window measures
-  // the frame, and the others take it, measured again to be sure. Each
-  // height set is a round of moves with the window server.
-  std::optional<int>& frame = Host().ListFrame();
+  // (wine counts two more pixels): the first list set measures the frame,
+  // which the cache keeps, and the others take it, measured again to be
+  // sure. Each height set is a round of moves with the window server.
+  std::optional<int>& frame = Gdi().ListFrame();
   int set = 0;
   if (frame) {
     set = closedHeight_ - *frame;
@@ -106,29 +101,35 @@ void List::KeepClosedHeight() {
   }
 }
 
-void List::SetDropDownWidth(int width) {
-  if (IsMade()) {
-    SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0);
-  } else {
-    dropDownWidth_ = width;
-  }
+void List::Made() {
+  if (dropDownWidth_) SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, *dropDownWidth_, 0);
+  KeepClosedHeight();
 }
 
-void List::SetTextLimit(int limit) { SendMessageW(Hwnd(), CB_LIMITTEXT, limit, 0); }
+// Set before the list is placed: held until its window is made.
+void List::SetDropDownWidth(int width) {
+  dropDownWidth_ = width;
+  if (Hwnd()) SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0);
+}
 
-void List::ClearItems() { SendMessageW(Hwnd(), CB_RESETCONTENT, 0, 0); }
+// The list's items, its selection and its text limit live in its window,
+// which they make.
 
-void List::AddItem(const std::string& item) { AddItemTo(Hwnd(), ToWide(item)); }
+void List::SetTextLimit(int limit) { SendMessageW(EnsureWindow(), CB_LIMITTEXT, limit, 0); }
 
-int List::ItemCount() const { return ItemCountOf(Hwnd()); }
+void List::ClearItems() { SendMessageW(EnsureWindow(), CB_RESETCONTENT, 0, 0); }
+
+void List::AddItem(const std::string& item) { AddItemTo(EnsureWindow(), ToWide(item)); }
+
+int List::ItemCount() const { return ItemCountOf(EnsureWindow()); }
 
 std::string List::Item(int index) const {
-  return FromWide(ItemOf(Hwnd(), index).value_or(std::wstring()));
+  return FromWide(ItemOf(EnsureWindow(), index).value_or(std::wstring()));
 }
 
-int List::Selected() const { return SelectionOf(Hwnd()).value_or(-1); }
+int List::Selected() const { return SelectionOf(EnsureWindow()).value_or(-1); }
 
-void List::Select(int index) { SelectIn(Hwnd(), index); }
+void List::Select(int index) { SelectIn(EnsureWindow(), index); }
 
 void List::OnCommand(int code) {
   if (code == CBN_DROPDOWN) FitDroppedHeight();

@@ -15,7 +15,7 @@ class List final : public tk::List, public Win32Control {
   void ApplyLayout() override;
   void RemakeFont() override;
   void Made() override;
-  bool KeepsTextAsGiven() const override { return false; }
+  bool HoldsTextForWindow(const std::string& text) const override { return text.empty(); }
   void SetDropDownWidth(int width) override;
   void SetTextLimit(int limit) override;
   void ClearItems() override;
@@ -41,7 +41,7 @@ class List final : public tk::List, public Win32Control {
   void KeepClosedHeight();
 
   int closedHeight_ = 0;
-  // Kept for the window to be made.
+  // The width of the part that drops down, for the window to be made.
   std::optional<int> dropDownWidth_;
 };
 

@@ -8,6 +8,7 @@
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
+#include "toolkit/z_order.h"
 
 namespace tk::win32 {
 
@@ -23,25 +24,26 @@ constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | WS_CL
 
 MainWindow::MainWindow(Toolkit& toolkit, Services& services, GdiCache& gdi,
                        ApplicationWindow& application)
-    : Win32Control(*this, toolkit, services, gdi), application_(application) {
+    : ToolkitWindow(toolkit, services, gdi), application_(application) {
   CreateOwnWindow(kMainWindowClass, kMainWindowStyle, 0, application_.Hwnd(), L"");
   dpi_ = WindowDpi(Hwnd());
   // Until the window has its font, the layout follows the resolution alone.
   scale_ = LayoutScale::ForDpi(dpi_);
-  if (!application_.Main()) application_.Attach(this);
+  followed_ = !application_.Main();
+  if (followed_) application_.Attach(Hwnd());
 }
 
 MainWindow::~MainWindow() {
-  if (application_.Main() == this) application_.Attach(nullptr);
+  if (followed_) application_.Attach(nullptr);
 }
 
 void MainWindow::SetText(const std::string& text) {
-  Win32Control::SetText(text);
+  ToolkitWindow::SetText(text);
   application_.SetCaption(ToWide(text));
 }
 
 void MainWindow::SetPosition(int left, int top) {
-  Win32Control::SetPosition(left, top);
+  ToolkitWindow::SetPosition(left, top);
   const LayoutScale screen = LayoutScale::ForDpi(dpi_);
   MoveTo(Hwnd(), screen.X(left), screen.Y(top));
 }
@@ -69,7 +71,7 @@ void MainWindow::ApplyLayout() {
 }
 
 void MainWindow::RemakeFont() {
-  Win32Control::RemakeFont();
+  MakeFontFor(dpi_);
   Rescale();
 }
 
@@ -108,17 +110,6 @@ void MainWindow::Focus() { SetFocus(Hwnd()); }
 void MainWindow::Show() {
   shown_ = true;
   if (wanted_) ShowWindow(Hwnd(), SW_SHOWNORMAL);
-}
-
-void MainWindow::FollowApplication(bool minimised) {
-  if (minimised) {
-    if (!IsWindowVisible(Hwnd())) return;
-    hiddenWithApplication_ = true;
-    ShowWindow(Hwnd(), SW_HIDE);
-  } else if (hiddenWithApplication_) {
-    hiddenWithApplication_ = false;
-    ShowWindow(Hwnd(), SW_SHOW);
-  }
 }
 
 void MainWindow::SetIcon(const std::string& resourceName) {
@@ -179,40 +170,21 @@ int MainWindow::Register(Win32Control& control) {
 
 void MainWindow::Unregister(Win32Control& control) {
   std::erase(controls_, &control);
-  for (Win32Control* label : controls_) {
-    if (label->Named() == &control) label->SetNamed(nullptr);
-  }
   if (current_ == &control) current_ = nullptr;
 }
 
-// The order the windows would have if each had been made with its control:
-// every control above the ones numbered before it, and the labels beneath
-// all the others, each beneath the labels numbered before it; but a label
-// that names a control stands just above that control. Where a label
-// beneath overlaps a control, the control takes the mouse and the label,
-// clipped by it, never paints over it.
-std::vector<Win32Control*> MainWindow::ZOrder() const {
-  std::vector<Win32Control*> order;
-  order.reserve(controls_.size());
-  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-    if ((*control)->IsBeneath()) continue;
-    for (Win32Control* label : controls_) {
-      if (label->Named() == *control) order.push_back(label);
-    }
-    order.push_back(*control);
-  }
-  for (Win32Control* control : controls_) {
-    if (control->IsBeneath() && !control->Named()) order.push_back(control);
-  }
-  return order;
+std::vector<int> MainWindow::ZOrder() const {
+  std::vector<ZOrderFacts> facts;
+  facts.reserve(controls_.size());
+  for (const Win32Control* control : controls_) facts.push_back(control->StackingFacts());
+  return ZOrderOf(facts);
 }
 
 HWND MainWindow::WindowAbove(const Win32Control& control) const {
-  const std::vector<Win32Control*> order = ZOrder();
-  const auto at = std::find(order.begin(), order.end(), &control);
-  if (at == order.end()) return nullptr;
-  for (auto above = std::make_reverse_iterator(at); above != order.rend(); ++above) {
-    if ((*above)->IsMade() && (*above)->Hwnd()) return (*above)->Hwnd();
+  HWND above = nullptr;
+  for (int position : ZOrder()) {
+    if (controls_[position] == &control) return above;
+    if (HWND window = controls_[position]->Hwnd()) above = window;
   }
   return nullptr;
 }
@@ -220,7 +192,7 @@ HWND MainWindow::WindowAbove(const Win32Control& control) const {
 // In the order the windows stand, from the top: a new child window comes
 // beneath the ones made before it, so that most need no move into place.
 void MainWindow::MakeControls() {
-  for (Win32Control* control : ZOrder()) control->Hwnd();
+  for (int position : ZOrder()) controls_[position]->EnsureWindow();
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
@@ -239,7 +211,7 @@ bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
 
 Win32Control* MainWindow::ChildOf(LPARAM lParam) const {
   auto* control = dynamic_cast<Win32Control*>(BoundTo(reinterpret_cast<HWND>(lParam)));
-  return control && control != this && &control->Host() == this ? control : nullptr;
+  return control && &control->Host() == this ? control : nullptr;
 }
 
 bool MainWindow::FocusCurrent() {
@@ -257,7 +229,7 @@ void MainWindow::ChangeColours() {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const std::optional<LRESULT> handled = HandleOwn(message, wParam, lParam);
-  return handled ? *handled : Win32Control::HandleMessage(message, wParam, lParam);
+  return handled ? *handled : ToolkitWindow::HandleMessage(message, wParam, lParam);
 }
 
 std::optional<LRESULT> MainWindow::HandleOwn(UINT message, WPARAM wParam, LPARAM lParam) {

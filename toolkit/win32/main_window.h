@@ -9,18 +9,22 @@
 
 #include "toolkit/layout_scale.h"
 #include "toolkit/win32/control.h"
+#include "toolkit/win32/control_host.h"
+#include "toolkit/win32/toolkit_window.h"
 
 namespace tk::win32 {
 
 class ApplicationWindow;
 
 // The main window: an owned top-level window of the application window. It
-// numbers its controls as they are made and moves the focus among them.
-class MainWindow final : public tk::MainWindow, public Win32Control, public ControlHost {
+// numbers its controls as they are made, makes their windows as it comes on
+// the screen and moves the focus among them.
+class MainWindow final : public tk::MainWindow, public ToolkitWindow, public ControlHost {
  public:
   MainWindow(Toolkit& toolkit, Services& services, GdiCache& gdi, ApplicationWindow& application);
   ~MainWindow() override;
 
+  int CreationNumber() const override { return 0; }
   void SetText(const std::string& text) override;
   // In pixels of a 96-DPI screen, as the layout is.
   void SetPosition(int left, int top) override;
@@ -45,11 +49,10 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   // The host of the window's controls.
   Toolkit& OwnToolkit() const override { return toolkit_; }
   Services& OwnServices() const override { return services_; }
-  GdiCache& Gdi() const override { return Win32Control::Gdi(); }
+  GdiCache& Gdi() const override { return ToolkitWindow::Gdi(); }
   HWND ParentWindow() const override { return Hwnd(); }
   int Dpi() const override { return dpi_; }
   const LayoutScale& Scale() const override { return scale_; }
-  std::optional<int>& ListFrame() override { return listFrame_; }
   int Register(Win32Control& control) override;
   void Unregister(Win32Control& control) override;
   HWND WindowAbove(const Win32Control& control) const override;
@@ -58,9 +61,6 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
 
   // Shows the window as the message loop starts, unless it was hidden.
   void Show();
-  // Hidden while the application is minimised, shown again when it returns.
-  void FollowApplication(bool minimised);
-
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -80,8 +80,9 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   void ApplyIcon();
   // Makes the window of every control not made yet.
   void MakeControls();
-  // The controls in the order their windows stand, from the top.
-  std::vector<Win32Control*> ZOrder() const;
+  // The positions in controls_ in the order their windows stand, from the
+  // top.
+  std::vector<int> ZOrder() const;
   // The system colours have changed: every control takes its colours and
   // brush anew and is painted again.
   void ChangeColours();
@@ -108,13 +109,13 @@ class MainWindow final : public tk::MainWindow, public Win32Control, public Cont
   std::string iconName_;
   Icon ownIcon_;
   std::vector<Win32Control*> controls_;
-  std::optional<int> listFrame_;
   int lastNumber_ = 0;
   Win32Control* current_ = nullptr;
   bool tabNavigation_ = false;
   bool wanted_ = true;
   bool shown_ = false;
-  bool hiddenWithApplication_ = false;
+  // Whether the application window follows this main window.
+  bool followed_ = false;
   std::function<bool()> onClose_;
 };
 

@@ -13,7 +13,7 @@ constexpr wchar_t kPanelClass[] = L"Oltero.Panel";
 }  // namespace
 
 Panel::Panel(ControlHost& host) : Win32Control(host) {
-  MakeOwnChild(kPanelClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  RegisterOwnChild(kPanelClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
 }
 
 void Panel::SetLook(const PanelLook& look) {

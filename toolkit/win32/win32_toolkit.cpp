@@ -165,7 +165,9 @@ void Win32Toolkit::ShowApplication() {
 void Win32Toolkit::RunMessageLoop() {
   if (application_) {
     application_->Show();
-    if (MainWindow* main = application_->Main()) main->Show();
+    if (auto* main = dynamic_cast<MainWindow*>(WindowObject::BoundTo(application_->Main()))) {
+      main->Show();
+    }
     application_->ShowIcon();
   }
   bool quitSeen = false;
@@ -189,10 +191,10 @@ void Win32Toolkit::PostQuit() { PostQuitMessage(0); }
 MessageAnswer Win32Toolkit::ShowMessageBox(const Window* owner, std::string_view text,
                                            const std::optional<std::string>& caption,
                                            const MessageBoxStyle& style) {
-  auto* ownerControl = dynamic_cast<const Win32Control*>(owner);
+  auto* ownerWindow = dynamic_cast<const ToolkitWindow*>(owner);
   ZeroTerminatedWide wideText(text);
   ZeroTerminatedWide wideCaption(caption ? *caption : std::string_view());
-  return AnswerOf(MessageBoxW(ownerControl ? ownerControl->Hwnd() : nullptr, wideText.Get(),
+  return AnswerOf(MessageBoxW(ownerWindow ? ownerWindow->Hwnd() : nullptr, wideText.Get(),
                               caption ? wideCaption.Get() : nullptr, MessageBoxFlags(style)));
 }
 

@@ -5,7 +5,10 @@ The program's folders are its layers. A file may include the headers of its
 own layer and of the layers below it, and nothing above: the engine knows
 nothing of windows, the toolkit's interface nothing of the elements, the
 elements nothing of the application. <windows.h> is for the Win32 backend and
-the entry point alone.
+the entry point alone. The tests of a layer, in tests/LAYER/ and its folders,
+may include what the layer may, the tests' own headers of those layers and
+the helpers that every test program shares (tests/support/), and the
+in-memory backend wherever they may see the toolkit.
 
     python3 scripts/check_layers.py [ROOT]
 
@@ -33,6 +36,14 @@ LAYERS = {
                   "conversion", "base", "resources"],
 }
 
+# What the tests of a layer may include beyond what the layer itself may: the
+# resources' tests read the texts as Windows-1251 and check the addresses in
+# them against those the application is configured with.
+TEST_EXTRAS = {"resources": ["base", "app"]}
+
+# The helpers of every test program, which any test may include.
+SHARED_TEST_FOLDER = "tests/support"
+
 # The layers that may include the window system's header.
 WINDOWS_LAYERS = {"toolkit/win32", "app/win32"}
 
@@ -43,6 +54,44 @@ def layer_of(path: str):
     """The layer whose folder holds `path` directly; None outside them."""
     folder = path.rsplit("/", 1)[0] if "/" in path else ""
     return folder if folder in LAYERS else None
+
+
+def test_layer_of(path: str):
+    """The layer whose tests hold `path` (tests/LAYER/... of the deepest
+    such LAYER); None for a path outside them."""
+    for layer in sorted(LAYERS, key=len, reverse=True):
+        if path.startswith(f"tests/{layer}/"):
+            return layer
+    return None
+
+
+def test_violations(root: Path):
+    """Every include in the tests of a layer that leaves what they may see."""
+    tests = root / "tests"
+    if not tests.is_dir():
+        return
+    for source in sorted(tests.rglob("*")):
+        name = source.relative_to(root).as_posix()
+        layer = test_layer_of(name)
+        if layer is None or not source.name.endswith((".h", ".cpp")) or not source.is_file():
+            continue
+        allowed = {layer, *LAYERS[layer], *TEST_EXTRAS.get(layer, [])}
+        # The in-memory backend stands in for the window system wherever
+        # the toolkit's interface is seen.
+        if "toolkit" in allowed:
+            allowed.add("toolkit/memory")
+        for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match or match.group(1) == "<":
+                continue
+            target = match.group(2)
+            if target.startswith(SHARED_TEST_FOLDER + "/"):
+                continue
+            target_layer = test_layer_of(target) if target.startswith("tests/") else layer_of(target)
+            if target_layer is None:
+                yield f"{name}:{number}: \"{target}\" is in no layer"
+            elif target_layer not in allowed:
+                yield f"{name}:{number}: \"{target}\" is in {target_layer}/, which the tests of {layer}/ may not use"
 
 
 def violations(root: Path):
@@ -74,7 +123,7 @@ def violations(root: Path):
 
 def main(argv):
     root = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent
-    found = list(violations(root))
+    found = list(violations(root)) + list(test_violations(root))
     for line in found:
         print(line)
     if found:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layer check passes on the tree as it is and fails on each include
 planted in a copy of it that points up a layer, sideways or at <windows.h>
-outside the backend, naming the file and what it includes."""
+outside the backend, in the code or in a layer's tests, naming the file and
+what it includes."""
 
 import shutil
 import subprocess
@@ -11,7 +12,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 CHECK = ROOT / "scripts" / "check_layers.py"
-LAYER_FOLDERS = ["base", "conversion", "resources", "toolkit", "elements", "app"]
+LAYER_FOLDERS = ["base", "conversion", "resources", "toolkit", "elements", "app", "tests"]
 
 # Where an include is planted, what it includes, and whether the check must
 # refuse it.
@@ -30,10 +31,19 @@ PLANTED = [
     ("app/scheme.h", '#include "app/win32/nothing.h"', True),
     ("app/scheme.h", '#include "toolkit/win32/win32_toolkit.h"', True),
     ("app/layout.h", '#include "tests/app/scheme_fixture.h"', True),
+    ("tests/toolkit/layout_scale_test.cpp", '#include "elements/kinds/win.h"', True),
+    ("tests/elements/kinds/advert_test.cpp", '#include "app/web_addresses.h"', True),
+    ("tests/conversion/radix_test.cpp", '#include "tests/base/system_code_page.h"', True),
+    ("tests/toolkit/win32/keyboard_test.cpp", '#include "tests/app/scheme_fixture.h"', True),
+    ("tests/conversion/reference/radix_reference.h", '#include "toolkit/toolkit.h"', True),
     # Down a layer, and within one: allowed.
     ("elements/kinds/win.h", '#include "conversion/radix.h"', False),
     ("app/scheme.h", '#include "base/cp1251.h"', False),
     ("toolkit/win32/control.h", '#include "resources/resource_names.h"', False),
+    ("tests/elements/runtime/data_link_test.cpp", '#include "tests/conversion/real_text_table.h"', False),
+    ("tests/elements/kinds/any_ten_test.cpp", '#include "toolkit/memory/memory_toolkit.h"', False),
+    ("tests/app/win32/soak_test.cpp", '#include "tests/toolkit/win32/message_sequence.h"', False),
+    ("tests/base/cp1251_test.cpp", '#include "tests/support/utf8.h"', False),
 ]
 
 

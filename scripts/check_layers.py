@@ -14,6 +14,13 @@ in-memory backend wherever they may see the toolkit.
 
 checks the tree at ROOT (the checkout by default), prints one line for each
 include that points up or sideways, and exits 1 if there is any.
+
+    python3 scripts/check_layers.py --test-program-links FILE
+
+checks instead what each layer's test program links, from FILE as the build
+writes it: one line a program, "PROGRAM LAYER LIBRARY=FOLDER ...", each
+library the program links with the folder its code is in. It prints one
+line for each library above the program's layer, and exits 1 if there is any.
 """
 
 import re
@@ -65,6 +72,16 @@ def test_layer_of(path: str):
     return None
 
 
+def seen_by_tests(layer: str):
+    """The layers whose code the tests of `layer` may use."""
+    allowed = {layer, *LAYERS[layer], *TEST_EXTRAS.get(layer, [])}
+    # The in-memory backend stands in for the window system wherever the
+    # toolkit's interface is seen.
+    if "toolkit" in allowed:
+        allowed.add("toolkit/memory")
+    return allowed
+
+
 def test_violations(root: Path):
     """Every include in the tests of a layer that leaves what they may see."""
     tests = root / "tests"
@@ -75,11 +92,7 @@ def test_violations(root: Path):
         layer = test_layer_of(name)
         if layer is None or not source.name.endswith((".h", ".cpp")) or not source.is_file():
             continue
-        allowed = {layer, *LAYERS[layer], *TEST_EXTRAS.get(layer, [])}
-        # The in-memory backend stands in for the window system wherever
-        # the toolkit's interface is seen.
-        if "toolkit" in allowed:
-            allowed.add("toolkit/memory")
+        allowed = seen_by_tests(layer)
         for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match or match.group(1) == "<":
@@ -121,7 +134,32 @@ def violations(root: Path):
                     yield f"{name}:{number}: \"{target}\" is in {target_layer}/, which {layer}/ may not use"
 
 
+def link_violations(lines):
+    """Every library that a layer's test program links above its layer."""
+    for line in lines:
+        if not line.strip():
+            continue
+        program, layer, *libraries = line.split()
+        if layer not in LAYERS:
+            yield f"{program}: its layer {layer}/ is no layer"
+            continue
+        allowed = seen_by_tests(layer)
+        for library in libraries:
+            name, folder = library.split("=", 1)
+            if folder not in allowed:
+                yield f"{program}: links {name}, of {folder}/, which the tests of {layer}/ may not use"
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--test-program-links":
+        found = list(link_violations(Path(argv[2]).read_text(encoding="utf-8").splitlines()))
+        for line in found:
+            print(line)
+        if found:
+            print(f"layers: {len(found)} library(ies) above a test program's layer")
+            return 1
+        print("layers: every test program links its layer and those below it")
+        return 0
     root = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent
     found = list(violations(root)) + list(test_violations(root))
     for line in found:

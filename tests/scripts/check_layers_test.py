@@ -2,7 +2,8 @@
 """The layer check passes on the tree as it is and fails on each include
 planted in a copy of it that points up a layer, sideways or at <windows.h>
 outside the backend, in the code or in a layer's tests, naming the file and
-what it includes."""
+what it includes; and, over what the build says each layer's test program
+links, refuses each library above the program's layer, naming both."""
 
 import shutil
 import subprocess
@@ -47,8 +48,32 @@ PLANTED = [
 ]
 
 
+# What a test program links, as the build writes it, and whether the check
+# must refuse it.
+LINKS = [
+    ("oltero_toolkit_tests toolkit oltero_memory_toolkit=toolkit/memory", False),
+    ("oltero_app_tests app oltero_app=app oltero_memory_toolkit=toolkit/memory", False),
+    ("oltero_app_win32_tests app/win32 oltero_app=app oltero_win32_toolkit=toolkit/win32", False),
+    ("oltero_base_tests base", False),
+    ("oltero_conversion_tests conversion oltero_base=base", True),
+    ("oltero_toolkit_tests toolkit oltero_element_kinds=elements/kinds", True),
+    ("oltero_element_kinds_tests elements/kinds oltero_memory_toolkit=toolkit/memory oltero_app=app", True),
+    ("oltero_element_runtime_tests elements/runtime oltero_win32_toolkit=toolkit/win32", True),
+    ("oltero_win32_toolkit_tests toolkit/win32 oltero_app=app", True),
+    ("oltero_misplaced_tests misc oltero_base=base", True),
+]
+
+
 def run_check(root):
     return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
+
+
+def run_link_check(line):
+    with tempfile.TemporaryDirectory() as folder:
+        links = Path(folder) / "links.txt"
+        links.write_text(line + "\n", encoding="utf-8")
+        return subprocess.run([sys.executable, str(CHECK), "--test-program-links", str(links)],
+                              capture_output=True, text=True)
 
 
 def main():
@@ -68,9 +93,16 @@ def main():
                 failures.append(f"{what}: not refused (exit {result.returncode}):\n{result.stdout}")
             if not refused and result.returncode != 0:
                 failures.append(f"{what}: refused:\n{result.stdout}")
+    for line, refused in LINKS:
+        result = run_link_check(line)
+        program = line.split()[0]
+        if refused and (result.returncode != 1 or f"{program}: " not in result.stdout):
+            failures.append(f"{line}: not refused (exit {result.returncode}):\n{result.stdout}")
+        if not refused and result.returncode != 0:
+            failures.append(f"{line}: refused:\n{result.stdout}")
     for failure in failures:
         print(failure)
-    print(f"{len(PLANTED) + 1 - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(PLANTED) + len(LINKS) + 1 - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

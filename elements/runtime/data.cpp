@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "conversion/radix.h"
-#include "elements/runtime/real_text.h"
+#include "conversion/real_text.h"
 
 TData::TData(const TData& other)
     : kind(other.kind),

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <new>
-#include <stdexcept>
 #include <string>
 
-#include "elements/kinds/button.h"
-#include "tests/elements/kinds/element_fixture.h"
 #include "toolkit/fault.h"
+#include "toolkit/memory/memory_toolkit.h"
 
 namespace {
 
@@ -51,7 +49,8 @@ TEST(HexText, UpperCaseDigitsPaddedWithZeros) {
   for (const Case& c : cases) EXPECT_EQ(tk::HexText(c.value, c.minDigits).View(), c.text);
 }
 
-struct FaultReport : ElementFixture {
+struct FaultReport : ::testing::Test {
+  tk::MemoryToolkit toolkit;
   const void* const kAddress = reinterpret_cast<const void*>(0x401234);
 };
 
@@ -132,45 +131,6 @@ TEST(FaultReportWhileABoxIsUp, EndsTheProcessWithoutASecondBox) {
   }
   EXPECT_EQ(toolkit.messageBoxes.size(), 1u);
   EXPECT_FALSE(tk::ErrorBoxUp());
-}
-
-// A press whose handler throws: what the box says, and whether the process ends.
-TEST_F(FaultReport, AFaultEscapingAClickIsReportedOnce) {
-  struct Case {
-    const char* what;
-    std::function<void()> raise;
-    std::string message;
-    bool ends;
-    bool placedAtTheBoundary;  // carries no address, so the boundary gives one
-  };
-  const Case cases[] = {
-      {"recoverable", [] { throw Exception("Division by zero", nullptr, true); },
-       "Division by zero", false, false},
-      {"fatal", [] { throw Exception("Integer overflow"); }, "Integer overflow", true, false},
-      {"standard exception", [] { throw std::runtime_error("Range check error"); },
-       "Range check error", true, true},
-      {"foreign object", [] { throw 42; }, "External exception", true, true},
-  };
-  THIButton button(ctx, &form);
-  button.Init();
-  events.TurnOn();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    toolkit.messageBoxes.clear();
-    button.onClick.Join(events, [&c](TData&, std::uint16_t) { c.raise(); }, 0);
-    bool ended = false;
-    try {
-      toolkit.Click(button.Control());
-    } catch (const tk::MemoryToolkit::Terminated& end) {
-      ended = true;
-      EXPECT_EQ(end.code, 1);
-    }
-    EXPECT_EQ(ended, c.ends);
-    ASSERT_EQ(toolkit.messageBoxes.size(), 1u);
-    const std::string& text = toolkit.messageBoxes[0].text;
-    EXPECT_EQ(text.substr(text.find('\n') + 1), c.message);
-    EXPECT_EQ(toolkit.locatedAddresses.back() != nullptr, c.placedAtTheBoundary);
-  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/web_addresses.h"
 #include "elements/kinds/advert.h"
 
 namespace {
@@ -42,17 +41,12 @@ TEST(AdvertPageNumber, WholeDayGivesEveryPageFromZeroTo99AndNothingElse) {
 }
 
 TEST(AdvertAddress, PageNumberInDecimalWithoutLeadingZeros) {
-  const std::string site(kSiteAddress);
+  const std::string site = "https://ksantor.example/";
   EXPECT_EQ(AdvertAddress(site, 0), site + "adv/adv-0.html");
   EXPECT_EQ(AdvertAddress(site, 7), site + "adv/adv-7.html");
   EXPECT_EQ(AdvertAddress(site, 38), site + "adv/adv-38.html");
   EXPECT_EQ(AdvertAddress(site, 99), site + "adv/adv-99.html");
   EXPECT_EQ(AdvertAddress("https://example.org/", 5), "https://example.org/adv/adv-5.html");
-}
-
-TEST(SiteAddress, IsTheRootOfTheSite) {
-  ASSERT_FALSE(kSiteAddress.empty());
-  EXPECT_EQ(kSiteAddress.back(), '/');
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "elements/runtime/data.h"
 #include "elements/runtime/link.h"
+#include "tests/conversion/real_text_table.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ TEST(TData, RealRoundsToNearestHalvesToEven) {
   }
   EXPECT_EQ(ToInt(TData::Real(std::nan(""))), 0);
   EXPECT_EQ(ToInt(TData::Real(std::numeric_limits<double>::infinity())), 0);
+}
+
+// A real datum reads as the text of its real, over the same table.
+TEST(TData, RealReadsAsTheTextOfItsReal) {
+  for (const real_text_table::RealTextRow& row : real_text_table::Rows()) {
+    EXPECT_EQ(ToText(TData::Real(row.value)), row.text);
+  }
 }
 
 TEST(TData, MakeNullAndMoveToNext) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The test program started again as a child process in one of its modes:
-// `oltero_win32_tests --child=MODE` runs the mode instead of the tests.
+// `oltero_win32_toolkit_tests --child=MODE` runs the mode instead of the tests.
 
 #include <string_view>
 

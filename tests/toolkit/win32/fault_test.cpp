@@ -47,10 +47,10 @@ TEST(FaultMessageTest, EveryFaultCodeGetsItsMessage) {
       {EXCEPTION_STACK_OVERFLOW, inProgram, {}, "Stack overflow"},
       {EXCEPTION_ACCESS_VIOLATION, inProgram, {0, 0x1C},
        "Access violation at address " + Hex(inProgram) +
-           " in module 'oltero_win32_tests.exe'. Read of address 0000001C"},
+           " in module 'oltero_win32_toolkit_tests.exe'. Read of address 0000001C"},
       {EXCEPTION_ACCESS_VIOLATION, inProgram, {1, 0xDEADBEEF},
        "Access violation at address " + Hex(inProgram) +
-           " in module 'oltero_win32_tests.exe'. Write of address DEADBEEF"},
+           " in module 'oltero_win32_toolkit_tests.exe'. Write of address DEADBEEF"},
       {EXCEPTION_ACCESS_VIOLATION, 0x10, {1, 0x20},
        "Access violation at address 00000010. Write of address 00000020"},
       {0xE06D7363, inProgram, {}, "External exception E06D7363"},

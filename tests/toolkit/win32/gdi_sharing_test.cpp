@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scheme.h"
 #include "tests/toolkit/win32/program_window.h"
 
 namespace win32_test {
@@ -34,16 +33,6 @@ TEST_F(GdiSharingTest, EqualFontsShareOneFontObjectAndEqualColoursOneBrush) {
   EXPECT_EQ(toolkit.Gdi().BrushCount(), 2u);
   edit.SetColour(tk::Colour::Rgb(0x00FF00));
   EXPECT_EQ(toolkit.Gdi().BrushCount(), 3u);
-}
-
-// The program's window with its 26 controls on two colours: one font for the
-// window and its 24 controls with text, one for the two separators, whose
-// font the scheme leaves unset.
-TEST(ProgramGdiObjects, TheWholeSchemeMakesTwoFontsAndTwoBrushes) {
-  tk::win32::Win32Toolkit toolkit;
-  TClassMainForm_D862FC scheme(toolkit, toolkit.System());
-  EXPECT_EQ(toolkit.Gdi().FontCount(), 2u);
-  EXPECT_EQ(toolkit.Gdi().BrushCount(), 2u);
 }
 
 }  // namespace

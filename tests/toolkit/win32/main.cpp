@@ -1,5 +1,5 @@
-// oltero_win32_tests [GTEST_FLAGS]: the tests of the Windows build.
-// oltero_win32_tests --child=MODE: one of the child processes they watch.
+// oltero_win32_toolkit_tests [GTEST_FLAGS]: the Win32 toolkit's tests.
+// oltero_win32_toolkit_tests --child=MODE: one of the child processes they watch.
 // With OLTERO_TEST_ARTIFACTS set to a folder, a test that fails leaves a
 // picture of the screen at its first failure there.
 

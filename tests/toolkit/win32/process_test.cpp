@@ -450,7 +450,7 @@ TEST(ErrorBoxTest, FaultInAHandlerIsReportedOnceAndEndsTheProcess) {
   const Case cases[] = {
       {L"AccessViolation",
        inTheProgram +
-           "Access violation at address %p in module 'oltero_win32_tests.exe'. Write of address "
+           "Access violation at address %p in module 'oltero_win32_toolkit_tests.exe'. Write of address "
            "00000000",
        1, true, true},
       {L"IntegerDivisionByZero", inTheProgram + "Division by zero", 1},
@@ -505,7 +505,7 @@ std::string BoxMessageOf(const FaultState& state) {
   if (state.held == NoMemory) return "Out of memory";
   switch (state.fault) {
     case AccessViolation:
-      return "Access violation at address %p in module 'oltero_win32_tests.exe'. Write of "
+      return "Access violation at address %p in module 'oltero_win32_toolkit_tests.exe'. Write of "
              "address 00000000";
     case DivisionByZero:
       return "Division by zero";

@@ -1,4 +1,4 @@
-#include "elements/runtime/real_text.h"
+#include "conversion/real_text.h"
 
 #include <bit>
 #include <cstdint>

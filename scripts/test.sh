@@ -21,6 +21,10 @@ run_id="scripts/test.sh in $PWD"
 logs=build/test-logs
 failures=$logs/failures
 jobs=$(nproc)
+# The Windows tests mostly wait for wine (a process, a window, a box to come
+# and go) and keep few processors busy: each Windows stage runs twice as
+# many at once.
+windows_test_jobs=$((2 * jobs))
 
 stage() {
   echo
@@ -32,12 +36,12 @@ failed() {
   echo "$1: $2" >>"$failures"
 }
 
-# tests STAGE PRESET: runs the tests of PRESET and notes each one that
-# failed, with the names of the test cases that failed in it and the count
-# of tests.
+# tests STAGE PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes
+# each one that failed, with the names of the test cases that failed in it
+# and the count of tests.
 tests() {
   local log=$logs/$1.ctest.log status=0
-  ctest --preset "$2" --parallel "$jobs" 2>&1 | tee "$log" || status=$?
+  ctest --preset "$2" --parallel "$3" 2>&1 | tee "$log" || status=$?
   # "12 - Name (Failed)" under "The following tests FAILED:".
   awk '/^The following tests FAILED:$/ { listed = 1; next }
        listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print; next }
@@ -61,7 +65,7 @@ native() {
     return 1
   fi
   stage "Native tests (build/native)"
-  tests native native
+  tests native native "$jobs"
 }
 
 # windows PRESET: the Windows build of PRESET and its tests, the stage of
@@ -79,7 +83,7 @@ windows() {
     return 1
   fi
   stage "Windows tests under wine: $(program_of "$1") (build/$1)"
-  tests "$1" "$1"
+  tests "$1" "$1" "$windows_test_jobs"
 }
 
 # program_of STAGE: what the stage STAGE builds and tests, for its lines in

@@ -13,8 +13,9 @@ struct ZOrderFacts {
 
 // The positions in `controls`, given in the order they were numbered, in
 // the order their windows stand, from the top: the order they would have
-// if each window had been made with its control. Every control stands above the ones numbered before it, and the
-// labels beneath all the others, each beneath the labels numbered before it;
+// if each window had been made with its control. Every control stands above
+// the ones numbered before it, and the labels beneath all the others, each
+// beneath the labels numbered before it;
 // but a label that names a control of `controls` stands just above that
 // control (above the control's other labels numbered after it). Where a
 // label beneath overlaps a control, the control takes the mouse and the

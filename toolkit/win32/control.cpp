@@ -77,21 +77,25 @@ void Win32Control::ChangeExStyleTo(LONG_PTR exStyle) {
   }
 }
 
+void Win32Control::HoldStyleBit(DWORD bit, bool on) {
+  toMake_->style = on ? toMake_->style | bit : toMake_->style & ~bit;
+}
+
 void Win32Control::SetEnabled(bool on) {
-  if (!toMake_) {
+  if (toMake_) {
+    HoldStyleBit(WS_DISABLED, !on);
+  } else {
     ToolkitWindow::SetEnabled(on);
-  } else if (IsEnabled() != on) {
-    toMake_->style ^= WS_DISABLED;
   }
 }
 
 bool Win32Control::IsEnabled() const { return (CurrentStyle() & WS_DISABLED) == 0; }
 
 void Win32Control::SetVisible(bool on) {
-  if (!toMake_) {
+  if (toMake_) {
+    HoldStyleBit(WS_VISIBLE, on);
+  } else {
     ToolkitWindow::SetVisible(on);
-  } else if (IsVisible() != on) {
-    toMake_->style ^= WS_VISIBLE;
   }
 }
 

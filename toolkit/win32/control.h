@@ -99,6 +99,8 @@ class Win32Control : public ToolkitWindow {
   };
 
   void Register(WindowToMake toMake);
+  // Sets or clears a bit of the style held for the window to be made.
+  void HoldStyleBit(DWORD bit, bool on);
   // Makes the window from the held settings.
   void Make();
 

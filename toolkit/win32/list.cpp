@@ -102,7 +102,7 @@ void List::KeepClosedHeight() {
 }
 
 void List::Made() {
-  if (dropDownWidth_) SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, *dropDownWidth_, 0);
+  if (dropDownWidth_) SetDropDownWidth(*dropDownWidth_);
   KeepClosedHeight();
 }
 

@@ -9,7 +9,9 @@
 #          (build/windows/oltero.exe, preset windows) and the 32-bit one
 #          (build/windows32/oltero.exe, preset windows32)
 # startup  each program's start-up under wine beside a bare window of its
-#          own architecture holding the same controls, the two run in turn
+#          own architecture holding the same controls, the two run in turn,
+#          and the time from each one's window's end to its process's end,
+#          on a wine virtual desktop and again with no window manager
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
@@ -19,6 +21,7 @@ parts=("$@")
 jobs=${OLTERO_BENCH_JOBS:-6}
 radix_repetitions=${OLTERO_RADIX_REPETITIONS:-9}
 startup_runs=${OLTERO_STARTUP_RUNS:-20}
+end_runs=${OLTERO_END_RUNS:-5}
 
 bash scripts/deps.sh
 
@@ -66,11 +69,26 @@ startup() {
   for preset in "${windows_presets[@]}"; do
     echo "==== Start-up under wine (build/$preset) ===="
     echo "the program against the bare window, $startup_runs runs each in turn, after warm-up runs:"
-    wine "build/$preset/bench/oltero_startup_bench.exe" "$startup_runs" \
-      "$(wine_path "build/$preset/oltero.exe")" "$(wine_path "build/$preset/bench/oltero_bare_window.exe")"
+    startup_bench "$preset" "$startup_runs"
+  done
+  wine_session_end
+  # The end once more with the windows straight on the display, where every
+  # window that a program hides waits those 2 s: the bare window's for its
+  # window, and the program's for its window and for each window it hides
+  # after that one has gone.
+  wine_prefix bench-no-desktop base && virtual_display && wine_server
+  for preset in "${windows_presets[@]}"; do
+    echo "==== The end under wine with no window manager (build/$preset) ===="
+    echo "the program against the bare window, $end_runs runs each in turn, after warm-up runs:"
+    startup_bench "$preset" "$end_runs"
   done
   wine_session_end
   trap - EXIT
+}
+
+startup_bench() {  # PRESET RUNS
+  wine "build/$1/bench/oltero_startup_bench.exe" "$2" \
+    "$(wine_path "build/$1/oltero.exe")" "$(wine_path "build/$1/bench/oltero_bare_window.exe")"
 }
 
 for part in "${parts[@]}"; do

@@ -1,9 +1,10 @@
-// Start-up of two programs, run in turn: the time from starting a program
-// to its main window being visible (a visible top-level window of the
-// process with a client area of at least 100 by 100 pixels), after which
-// the window is closed and the process waited for. Warm-up runs of each
-// come first and are not counted. Prints every run, both medians and their
-// ratio, and the median of the ratios run by run.
+// Start-up and end of two programs, run in turn: the time from starting a
+// program to its main window being visible (a visible top-level window of
+// the process with a client area of at least 100 by 100 pixels); then the
+// window is closed, and the time from the window's end to the process's end
+// is taken. Warm-up runs of each come first and are not counted. Prints
+// every run, both medians of the start-up, their ratio and the median of
+// the ratios run by run, and both medians of the end.
 //
 //   oltero_startup_bench RUNS PROGRAM YARDSTICK
 
@@ -48,9 +49,25 @@ double Now() {
   return static_cast<double>(counter.QuadPart) / ticksPerMillisecond;
 }
 
-// Milliseconds until the program's main window is visible, or a negative
-// value if it did not come up within 30 s.
-double StartUp(const std::wstring& program) {
+// The times of one run, in milliseconds; negative for what did not happen
+// in time.
+struct Run {
+  double startUp;  // until the main window is visible, within 30 s
+  double end;      // from the window's end to the process's, within 10 s each
+};
+
+// Polls every millisecond until done() holds; false after the time.
+template <typename Done>
+bool PollUntil(Done done, double timeoutMs) {
+  const double start = Now();
+  while (!done()) {
+    if (Now() - start >= timeoutMs) return false;
+    Sleep(1);
+  }
+  return true;
+}
+
+Run StartUp(const std::wstring& program) {
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -58,26 +75,29 @@ double StartUp(const std::wstring& program) {
   const double start = Now();
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process)) {
-    return -1;
+    return {-1, -1};
   }
   Search search{process.dwProcessId, nullptr};
-  double elapsed = -1;
-  while (Now() - start < 30000) {
+  Run run{-1, -1};
+  const auto windowFound = [&] {
     EnumWindows(&LookAtWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found) {
-      elapsed = Now() - start;
-      break;
+    return search.found != nullptr;
+  };
+  if (PollUntil(windowFound, 30000)) {
+    run.startUp = Now() - start;
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (PollUntil([&] { return !IsWindow(search.found); }, 10000)) {
+      const double windowEnd = Now();
+      if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) run.end = Now() - windowEnd;
     }
-    Sleep(1);
   }
-  if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 99);
     WaitForSingleObject(process.hProcess, INFINITE);
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return elapsed;
+  return run;
 }
 
 double Median(std::vector<double> values) {
@@ -100,23 +120,34 @@ int wmain(int argc, wchar_t** argv) {
     StartUp(program);
     StartUp(yardstick);
   }
-  std::vector<double> programTimes, yardstickTimes, ratios;
+  std::vector<double> programTimes, yardstickTimes, ratios, programEnds, yardstickEnds;
   for (int k = 0; k < runs; ++k) {
-    const double a = StartUp(program);
-    const double b = StartUp(yardstick);
-    if (a < 0 || b < 0) {
+    const Run a = StartUp(program);
+    const Run b = StartUp(yardstick);
+    if (a.startUp < 0 || b.startUp < 0) {
       std::fputs("a window did not come up\n", stderr);
       return 1;
     }
-    programTimes.push_back(a);
-    yardstickTimes.push_back(b);
-    ratios.push_back(a / b);
-    std::printf("run %2d: program %7.1f ms, yardstick %7.1f ms, ratio %.3f\n", k + 1, a, b, a / b);
+    if (a.end < 0 || b.end < 0) {
+      std::fputs("a window or its process did not end within 10 s of the close\n", stderr);
+      return 1;
+    }
+    programTimes.push_back(a.startUp);
+    yardstickTimes.push_back(b.startUp);
+    ratios.push_back(a.startUp / b.startUp);
+    programEnds.push_back(a.end);
+    yardstickEnds.push_back(b.end);
+    std::printf("run %2d: program %7.1f ms, yardstick %7.1f ms, ratio %.3f; "
+                "ended after the window: program %6.1f ms, yardstick %6.1f ms\n",
+                k + 1, a.startUp, b.startUp, a.startUp / b.startUp, a.end, b.end);
   }
   const double a = Median(programTimes);
   const double b = Median(yardstickTimes);
   std::printf("median of %d runs: program %.1f ms, yardstick %.1f ms, ratio %.3f "
               "(median of the run-by-run ratios %.3f)\n",
               runs, a, b, a / b, Median(ratios));
+  std::printf("median of %d runs, the process's end after its window's: program %.1f ms, "
+              "yardstick %.1f ms\n",
+              runs, Median(programEnds), Median(yardstickEnds));
   return 0;
 }

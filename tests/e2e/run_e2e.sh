@@ -3,7 +3,7 @@
 # its own, driven by oltero_e2e_tests.exe with real mouse and key input.
 #
 #   run_e2e.sh OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font]
-#              [--update-docs PICTURE] [GTEST_ARGS...]
+#              [--no-desktop] [--update-docs PICTURE] [GTEST_ARGS...]
 #
 # The program runs in build/wine/e2e-BUILD-NAME, BUILD being the name of the
 # folder that holds OLTERO_EXE (each Windows build has its own) and NAME
@@ -11,7 +11,10 @@
 # scripts/wine_session.sh: the desktop template, or with --substitute-font
 # the substitute one, which lacks the faces of "MS Sans Serif" as a plain
 # wine installation does, so that the program's font resolves to a
-# substitute. Its screen has N dots per inch,
+# substitute; with --no-desktop the base one, whose programs draw straight
+# on the display, with no window manager (no caption bars, and hiding a
+# window waits 2 s for a window manager to answer). Its screen has N dots
+# per inch,
 # 96 unless --dpi gives another. WORK_DIR receives the stand-in browser and
 # its log, and the screenshots (artifacts/*.png), among them one of the
 # screen at the first failure of each test that fails. At 96 dots per inch
@@ -24,7 +27,8 @@
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
-  echo "usage: $0 OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font] [--update-docs PICTURE]" \
+  echo "usage: $0 OLTERO_EXE TESTS_EXE WORK_DIR [--dpi N] [--substitute-font] [--no-desktop]" \
+    "[--update-docs PICTURE]" \
     "[GTEST_ARGS...]" >&2
   exit 2
 fi
@@ -40,6 +44,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     --dpi) dpi=$2; shift 2 ;;
     --substitute-font) template=substitute; shift ;;
+    --no-desktop) template=base; shift ;;
     --update-docs) picture=$(realpath "$2"); shift 2 ;;
     *) break ;;
   esac
@@ -54,8 +59,8 @@ trap wine_session_end EXIT
 trap 'exit 130' INT TERM
 
 # A display, a fresh prefix whose programs all share one virtual desktop (it
-# draws the caption bars and lets Alt+F4 and keys into message boxes through)
-# and a server of their own.
+# draws the caption bars and lets Alt+F4 and keys into message boxes through;
+# with --no-desktop none) and a server of their own.
 rm -rf "$artifacts" "$browser_log"
 mkdir -p "$artifacts"
 virtual_display || exit 1

@@ -59,6 +59,11 @@ void ApplicationWindow::DestroyIfClosed() {
   if (closed_) DestroyWindowNow();
 }
 
+void ApplicationWindow::Forget() {
+  main_ = nullptr;
+  Unbind();
+}
+
 void ApplicationWindow::FollowMinimised(bool minimised) {
   if (minimised) {
     if (!IsWindowVisible(main_)) return;

@@ -27,6 +27,11 @@ class ApplicationWindow final : public WindowObject {
   // Destroys the window, and with it the main window, if the quit came from
   // the application window's own Close.
   void DestroyIfClosed();
+  // Leaves the window to the end of the process, which takes it with the
+  // rest: the main window's accepted close ends the program, and hiding the
+  // window first would only cost time (under wine without a window manager,
+  // 2 s of waiting for one to answer).
+  void Forget();
 
   // The window of the main window it owns: the first one made while it
   // lives, until that one goes; null for none.

@@ -269,9 +269,12 @@ std::optional<LRESULT> MainWindow::HandleOwn(UINT message, WPARAM wParam, LPARAM
 }
 
 // An accepted close ends the message loop; the window stays until its
-// element destroys it.
+// element destroys it, and the application window it belongs to until the
+// process ends.
 LRESULT MainWindow::OnClose() {
-  if (!onClose_ || onClose_()) PostQuitMessage(0);
+  if (onClose_ && !onClose_()) return 0;
+  if (followed_) application_.Forget();
+  PostQuitMessage(0);
   return 0;
 }
 

@@ -39,6 +39,9 @@ class WindowObject {
   void CreateStandardControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
                              const wchar_t* text, const Rect& place);
   void DestroyWindowNow();
+  // Lets go of the window, which stays as it is: its messages no longer
+  // reach this object, and the object no longer destroys it.
+  void Unbind();
 
   // Handles one message; the default hands it to Default.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -50,7 +53,6 @@ class WindowObject {
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                           LPARAM lParam);
-  void Unbind();
 
   HWND hwnd_ = nullptr;
   // The standard control's own procedure; null for the toolkit's classes.

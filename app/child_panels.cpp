@@ -9,8 +9,8 @@ TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
   panel.Width = place.width;
   panel.Height = place.height;
   panel.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
-  panel.BevelOuter = 0;  // none
-  panel.BevelInner = 2;  // raised
+  panel.BevelOuter = THIPanel::kNoBevel;
+  panel.BevelInner = THIPanel::kRaisedBevel;
   panel.BevelWidth = 1;
   panel.BorderWidth = 1;
   panel.Init();

@@ -159,7 +159,7 @@ std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
   form.Top = layout::kMainWindow.box.top;
   form.Width = layout::kMainWindow.box.width;
   form.Height = layout::kMainWindow.box.height;
-  form.SetBorderStyle(1);
+  form.SetBorderStyle(THIMainForm::kFixedBorder);
   form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
   form.SetCaption(Utf8ToCp1251(layout::kMainWindow.caption));
   form.SetIcon(resource::kIcon);
@@ -265,9 +265,9 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   THIMessage& about = aboutBox_;
   about.Message = services.TextResource(resource::kAboutText).value_or(std::string());
   about.Caption = Utf8ToCp1251("О программе");
-  about.Buttons = 0;        // OK
-  about.Icon = 4;           // information
-  about.DefaultButton = 0;  // the first button
+  about.Buttons = THIMessage::kOk;
+  about.Icon = THIMessage::kInformationIcon;
+  about.DefaultButton = THIMessage::kFirstButton;
 
   SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
               &THIInlineCode_D7B6D4::doAdvert, 0);
@@ -283,13 +283,13 @@ void TClassMainForm_D862FC::SetUpConverter() {
 
   // The integer in the target base: its Number point stays unlinked, so it
   // takes the integer that comes with doConvert.
-  numberToDigits_.Mode = 1;
+  numberToDigits_.Mode = THIAnyTen::ToDigits;
   numberToDigits_.DefaultBase = 2;
   JoinToBaseList(numberToDigits_.Base, events, targetBaseList_);
   numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
 
   // The number box's digits in the source base, read as an integer.
-  digitsToNumber_.Mode = 0;
+  digitsToNumber_.Mode = THIAnyTen::ToNumber;
   digitsToNumber_.DefaultBase = 2;
   digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
   JoinToBaseList(digitsToNumber_.Base, events, sourceBaseList_);

@@ -1,5 +1,7 @@
 #include "app/child_panels.h"
 
+#include "app/face_colour.h"
+
 TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
                                    THIMultiElement& container, const layout::Box& place)
     : panel_(std::make_unique<THIPanel>(ctx, parent)) {
@@ -8,7 +10,7 @@ TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
   panel.Top = place.top;
   panel.Width = place.width;
   panel.Height = place.height;
-  panel.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
+  panel.Color = kFaceColour;
   panel.BevelOuter = THIPanel::kNoBevel;
   panel.BevelInner = THIPanel::kRaisedBevel;
   panel.BevelWidth = 1;

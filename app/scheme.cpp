@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/child_panels.h"
+#include "app/face_colour.h"
 #include "app/layout.h"
 #include "app/web_addresses.h"
 #include "base/cp1251.h"
@@ -29,7 +30,7 @@ struct ControlLook {
 };
 const ControlLook kEditLook{tk::Colour::Of(tk::SystemColour::Window), true, THIWin::kTextPointer};
 const ControlLook kListLook{tk::Colour::Of(tk::SystemColour::Window), true, 0};
-const ControlLook kFaceLook{tk::Colour::Of(tk::SystemColour::ButtonFace), false, 0};
+const ControlLook kFaceLook{kFaceColour, false, 0};
 
 // The settings that every label, edit box, list and button shares; the tab
 // order number stays 0 and transparency off.
@@ -160,7 +161,7 @@ std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
   form.Width = layout::kMainWindow.box.width;
   form.Height = layout::kMainWindow.box.height;
   form.SetBorderStyle(THIMainForm::kFixedBorder);
-  form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
+  form.Color = kFaceColour;
   form.SetCaption(Utf8ToCp1251(layout::kMainWindow.caption));
   form.SetIcon(resource::kIcon);
   form.Opacity = 255;

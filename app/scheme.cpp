@@ -54,10 +54,11 @@ void SetUpLabel(THILabel& label, const layout::Control& place) {
   label.Init();
 }
 
-// A push button whose presses go to `target`.
+// A push button whose presses go to `target`, through a link of that index
+// for a target that reads it.
 template <class T>
 void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& events,
-                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index) {
+                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index = 0) {
   WriteCommonSettings(button, place.box, kFaceLook);
   button.SetCaption(Utf8ToCp1251(place.caption));
   button.onClick.Join(events, target, method, index);
@@ -142,14 +143,10 @@ void InitInTabOrder(std::initializer_list<WrittenTabStop> written) {
   }
 }
 
-// The index with which a base point is joined to its list's String point.
-// String reads no index: any value gives the same base.
-constexpr std::uint16_t kBaseLinkIndex = 2;
-
 // Joins a converter's or the calculator's base point to the list whose
 // selected item is the base.
 void JoinToBaseList(Link& base, EventSwitch& events, THIComboBox& list) {
-  base.Join(events, list, &THIComboBox::String, kBaseLinkIndex);
+  base.Join(events, list, &THIComboBox::String);
 }
 
 // The main window, made and fully set up.
@@ -188,8 +185,8 @@ void TClassMainForm_D862FC::SetUpElements() {
   // The system menu is the main window's; the start of the run takes the
   // maximise box away.
   EventSwitch& events = events_;
-  sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
-  mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize, 2);
+  sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle);
+  mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize);
 }
 
 // The calculator's elements and the rule between operand 2 and the result.
@@ -199,15 +196,15 @@ void TClassMainForm_D862FC::SetUpCalculator() {
 
   // The four operation buttons come in on inputs 0 to 3.
   operationSelector_.Count = 4;
-  operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc, 0);
+  operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc);
 
   THIInlineCode_D99804& calculator = calculator_;
-  calculator.Number1.Join(events, operand1Box_, &THIEdit::Text, 0);
-  calculator.Number2.Join(events, operand2Box_, &THIEdit::Text, 0);
+  calculator.Number1.Join(events, operand1Box_, &THIEdit::Text);
+  calculator.Number2.Join(events, operand2Box_, &THIEdit::Text);
   JoinToBaseList(calculator.Base1, events, operand1BaseList_);
   JoinToBaseList(calculator.Base2, events, operand2BaseList_);
   JoinToBaseList(calculator.ResultBase, events, resultBaseList_);
-  calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText, 0);
+  calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText);
 
   // The calculator's six Tab stops.
   InitInTabOrder({WriteBaseList(resultBaseList_, layout::kResultBaseList, services),
@@ -218,16 +215,16 @@ void TClassMainForm_D862FC::SetUpCalculator() {
                   WriteEdit(operand1Box_, layout::kOperand1Box)});
 
   // Each ">" copies the result box's text into its operand box.
-  copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output, 1);
-  copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText, 0);
-  copierToOperand1_.Data.Join(events, calcResultReader_, &THIGetData::Output, 0);
-  copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText, 0);
+  copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output);
+  copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText);
+  copierToOperand1_.Data.Join(events, calcResultReader_, &THIGetData::Output);
+  copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText);
   calcResultReader_.Count = 2;
-  calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text, 0);
+  calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text);
   SetUpButton(copyToOperand2Button_, layout::kCopyToOperand2Button, events, copierToOperand2_,
-              &THIDoData::doData, 0);
+              &THIDoData::doData);
   SetUpButton(copyToOperand1Button_, layout::kCopyToOperand1Button, events, copierToOperand1_,
-              &THIDoData::doData, 0);
+              &THIDoData::doData);
 
   // Each operation button comes in on the input of its operation, which the
   // selector passes on to the calculator as the operation's index.
@@ -271,10 +268,9 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   about.DefaultButton = THIMessage::kFirstButton;
 
   SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
-              &THIInlineCode_D7B6D4::doAdvert, 0);
-  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen,
-              0);
-  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
+              &THIInlineCode_D7B6D4::doAdvert);
+  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen);
+  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage);
 }
 
 // The converter's elements.
@@ -287,14 +283,14 @@ void TClassMainForm_D862FC::SetUpConverter() {
   numberToDigits_.Mode = THIAnyTen::ToDigits;
   numberToDigits_.DefaultBase = 2;
   JoinToBaseList(numberToDigits_.Base, events, targetBaseList_);
-  numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
+  numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText);
 
   // The number box's digits in the source base, read as an integer.
   digitsToNumber_.Mode = THIAnyTen::ToNumber;
   digitsToNumber_.DefaultBase = 2;
-  digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
+  digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text);
   JoinToBaseList(digitsToNumber_.Base, events, sourceBaseList_);
-  digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert, 0);
+  digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert);
 
   // The converter's four Tab stops, the last ones.
   InitInTabOrder({WriteEdit(convertedBox_, layout::kConvertedBox),
@@ -302,7 +298,7 @@ void TClassMainForm_D862FC::SetUpConverter() {
                   WriteBaseList(sourceBaseList_, layout::kSourceBaseList, services),
                   WriteEdit(numberBox_, layout::kNumberBox)});
   SetUpButton(resultButton_, layout::kResultButton, events, digitsToNumber_,
-              &THIAnyTen::doConvert, 0);
+              &THIAnyTen::doConvert);
   SetUpLabel(targetLabel_, layout::kTargetLabel);
   SetUpLabel(sourceLabel_, layout::kSourceLabel);
   SetUpLabel(numberLabel_, layout::kNumberLabel);

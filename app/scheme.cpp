@@ -47,20 +47,20 @@ void WriteCommonSettings(THIWin& element, const layout::Box& box, const ControlL
 
 // A label that sizes itself to its caption; the size written here lasts only
 // until the font is applied.
-void SetUpLabel(THILabel& label, const layout::Control& place) {
-  WriteCommonSettings(label, place.box, kFaceLook);
+void SetUpLabel(THILabel& label, layout::ListedControl place) {
+  WriteCommonSettings(label, place->box, kFaceLook);
   label.AutoSize = true;
-  label.SetCaption(Utf8ToCp1251(place.caption));
+  label.SetCaption(Utf8ToCp1251(place->caption));
   label.Init();
 }
 
 // A push button whose presses go to `target`, through a link of that index
 // for a target that reads it.
 template <class T>
-void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& events,
+void SetUpButton(THIButton& button, layout::ListedControl place, EventSwitch& events,
                  T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index = 0) {
-  WriteCommonSettings(button, place.box, kFaceLook);
-  button.SetCaption(Utf8ToCp1251(place.caption));
+  WriteCommonSettings(button, place->box, kFaceLook);
+  button.SetCaption(Utf8ToCp1251(place->caption));
   button.onClick.Join(events, target, method, index);
   button.Init();
 }
@@ -72,31 +72,24 @@ struct WrittenTabStop {
   THIWin* element;
 };
 
-WrittenTabStop WriteEdit(THIEdit& edit, const layout::Control& place) {
-  WriteCommonSettings(edit, place.box, kEditLook);
-  return {&place, &edit};
+WrittenTabStop WriteEdit(THIEdit& edit, layout::ListedControl place) {
+  WriteCommonSettings(edit, place->box, kEditLook);
+  return {&*place, &edit};
 }
 
 // A drop-down list to be filled from its text resource, one item per line; a
 // missing resource leaves the list empty.
-WrittenTabStop WriteBaseList(THIComboBox& list, const layout::Control& place,
+WrittenTabStop WriteBaseList(THIComboBox& list, layout::ListedControl place,
                              tk::Services& services) {
-  WriteCommonSettings(list, place.box, kListLook);
-  list.Strings = services.TextResource(place.items).value_or(std::string());
-  return {&place, &list};
+  WriteCommonSettings(list, place->box, kListLook);
+  list.Strings = services.TextResource(place->items).value_or(std::string());
+  return {&*place, &list};
 }
 
 // Whether Tab stops at the control: a button, an edit box or a list.
 constexpr bool TakesTab(const layout::Control& control) {
   return control.kind == layout::Kind::Button || control.kind == layout::Kind::Edit ||
          control.kind == layout::Kind::List;
-}
-
-// Whether two entries of the layout stand for the same control: no two
-// controls of one kind share a place. (The compiler does not take a
-// comparison of their addresses for a constant expression.)
-constexpr bool SameControl(const layout::Control& a, const layout::Control& b) {
-  return a.kind == b.kind && a.box.left == b.box.left && a.box.top == b.box.top;
 }
 
 // Whether the Tab order holds every button, edit box and list of the layout
@@ -108,7 +101,7 @@ constexpr bool TabOrderHoldsEveryStopOnce() {
     ++stops;
     int places = 0;
     for (const layout::Control* stop : layout::kTabOrder) {
-      if (SameControl(*stop, *control)) ++places;
+      if (layout::SameControl(*stop, *control)) ++places;
     }
     if (places != 1) return false;
   }

@@ -154,14 +154,3 @@ stand_in_runs() {
 held() {
   paste -sd '|' "$1" 2>/dev/null || true
 }
-
-# report NAME PROBLEM...: the test's case NAME failed, once for all its
-# PROBLEMs, counted in the test's failures; nothing when there is none.
-report() {
-  local name=$1
-  shift
-  if [ $# -ne 0 ]; then
-    echo "FAILED: $name: $(printf '%s; ' "$@")"
-    failures=$((failures + 1))
-  fi
-}

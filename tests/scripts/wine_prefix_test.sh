@@ -11,7 +11,6 @@ source "$(dirname "$0")/cases.sh"
 export OLTERO_WINE_DIR=$work/wine
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-wine_stand_in "$work/stand-in"
 
 # step NAME VERSION BEFORE CALL BOOTS EXPECTED: with every prefix there
 # marked but the templates, and the command BEFORE run (- for none), CALL (wine_prefix or

@@ -10,7 +10,6 @@ source "$(dirname "$0")/cases.sh"
 source "$(dirname "$0")/../../scripts/wine_session.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
 test_cleanup() { wine_session_end; }
-wine_stand_in "$work/stand-in"
 calls=$OLTERO_WINE_STAND_IN/calls
 
 # The stand-in for Xvfb: as DIR/xvfb says, "display:N" writes N to the file

@@ -10,7 +10,6 @@ source "$(dirname "$0")/cases.sh"
 export OLTERO_WINE_DIR=$work/wine
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-wine_stand_in "$work/stand-in"
 templates=$OLTERO_WINE_DIR/templates
 
 # fresh: no prefixes at all, and the stand-in as at first.

@@ -1,16 +1,18 @@
 #include "app/child_panels.h"
 
+#include "app/face_colour.h"
+
 TSeparatorScheme::TSeparatorScheme(ElementContext& ctx, THIWin* parent,
-                                   THIMultiElement& container, const layout::Box& place)
+                                   THIMultiElement& container, layout::ListedControl place)
     : panel_(std::make_unique<THIPanel>(ctx, parent)) {
   THIPanel& panel = *panel_;
-  panel.Left = place.left;
-  panel.Top = place.top;
-  panel.Width = place.width;
-  panel.Height = place.height;
-  panel.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
-  panel.BevelOuter = 0;  // none
-  panel.BevelInner = 2;  // raised
+  panel.Left = place->box.left;
+  panel.Top = place->box.top;
+  panel.Width = place->box.width;
+  panel.Height = place->box.height;
+  panel.Color = kFaceColour;
+  panel.BevelOuter = THIPanel::kNoBevel;
+  panel.BevelInner = THIPanel::kRaisedBevel;
   panel.BevelWidth = 1;
   panel.BorderWidth = 1;
   panel.Init();

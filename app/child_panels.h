@@ -16,7 +16,7 @@
 class TSeparatorScheme : public TChildScheme {
  public:
   TSeparatorScheme(ElementContext& ctx, THIWin* parent, THIMultiElement& container,
-                   const layout::Box& place);
+                   layout::ListedControl place);
   ~TSeparatorScheme() override;
 
   THIPanel& Panel() const { return *panel_; }
@@ -30,12 +30,12 @@ class TSeparatorScheme : public TChildScheme {
 class TClassChildPanel_D9E2E0 : public TSeparatorScheme {
  public:
   TClassChildPanel_D9E2E0(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
-      : TSeparatorScheme(ctx, parent, container, layout::kVerticalSeparator.box) {}
+      : TSeparatorScheme(ctx, parent, container, layout::kVerticalSeparator) {}
 };
 
 // The horizontal separator under the converter, above the bottom buttons.
 class TClassChildPanel_D95890 : public TSeparatorScheme {
  public:
   TClassChildPanel_D95890(ElementContext& ctx, THIWin* parent, THIMultiElement& container)
-      : TSeparatorScheme(ctx, parent, container, layout::kHorizontalSeparator.box) {}
+      : TSeparatorScheme(ctx, parent, container, layout::kHorizontalSeparator) {}
 };

@@ -6,6 +6,8 @@
 // data, so the Windows test programs that drive the real window compile it
 // in as well.
 
+#include <iterator>
+
 #include "resources/resource_names.h"
 
 namespace layout {
@@ -74,7 +76,8 @@ inline constexpr Control kVerticalSeparator{Kind::Separator, {230, 5, 5, 105}, "
 // Under the converter, above the bottom buttons.
 inline constexpr Control kHorizontalSeparator{Kind::Separator, {5, 110, 225, 5}, ""};
 
-// Every control on the main window.
+// Every control on the main window; the scheme makes each one as a
+// ListedControl (below), which a control missing here cannot be.
 inline constexpr const Control* kControls[] = {
     &kNumberLabel,     &kNumberBox,         &kSourceLabel,          &kSourceBaseList,
     &kTargetLabel,     &kTargetBaseList,    &kResultButton,         &kConvertedBox,
@@ -83,6 +86,48 @@ inline constexpr const Control* kControls[] = {
     &kResultRule,      &kCalcResultBox,     &kResultBaseList,       &kCopyToOperand1Button,
     &kCopyToOperand2Button, &kAboutButton,  &kSiteButton,           &kAdvertButton,
     &kVerticalSeparator, &kHorizontalSeparator,
+};
+
+// Whether two entries of the layout stand for the same control: no two
+// controls of one kind share a place. (The compiler does not take a
+// comparison of their addresses for a constant expression.)
+constexpr bool SameControl(const Control& a, const Control& b) {
+  return a.kind == b.kind && a.box.left == b.box.left && a.box.top == b.box.top;
+}
+
+// Whether kControls holds no control twice.
+constexpr bool NoControlListedTwice() {
+  for (const Control* const* a = std::begin(kControls); a != std::end(kControls); ++a) {
+    for (const Control* const* b = a + 1; b != std::end(kControls); ++b) {
+      if (SameControl(**a, **b)) return false;
+    }
+  }
+  return true;
+}
+static_assert(NoControlListedTwice());
+
+// Called by nothing: what ListedControl calls at compile time for a control
+// that kControls lacks, so that the build fails there, naming this function
+// and the control.
+void ControlMissingFromKControls();
+
+// A control of kControls, which every control the scheme makes is given as:
+// made from a control of the layout at compile time, and refused there for
+// one that kControls lacks, so that no control reaches the window that the
+// list, and every test that walks it, would miss.
+class ListedControl {
+ public:
+  // Implicit, so that a control of the layout is passed as it is.
+  consteval ListedControl(const Control& control) : control_(&control) {
+    bool listed = false;
+    for (const Control* entry : kControls) listed = listed || SameControl(*entry, control);
+    if (!listed) ControlMissingFromKControls();
+  }
+  const Control& operator*() const { return *control_; }
+  const Control* operator->() const { return control_; }
+
+ private:
+  const Control* control_;
 };
 
 // The order in which Tab moves the focus, from the "Результат" button that

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/child_panels.h"
+#include "app/face_colour.h"
 #include "app/layout.h"
 #include "app/web_addresses.h"
 #include "base/cp1251.h"
@@ -29,7 +30,7 @@ struct ControlLook {
 };
 const ControlLook kEditLook{tk::Colour::Of(tk::SystemColour::Window), true, THIWin::kTextPointer};
 const ControlLook kListLook{tk::Colour::Of(tk::SystemColour::Window), true, 0};
-const ControlLook kFaceLook{tk::Colour::Of(tk::SystemColour::ButtonFace), false, 0};
+const ControlLook kFaceLook{kFaceColour, false, 0};
 
 // The settings that every label, edit box, list and button shares; the tab
 // order number stays 0 and transparency off.
@@ -46,19 +47,20 @@ void WriteCommonSettings(THIWin& element, const layout::Box& box, const ControlL
 
 // A label that sizes itself to its caption; the size written here lasts only
 // until the font is applied.
-void SetUpLabel(THILabel& label, const layout::Control& place) {
-  WriteCommonSettings(label, place.box, kFaceLook);
+void SetUpLabel(THILabel& label, layout::ListedControl place) {
+  WriteCommonSettings(label, place->box, kFaceLook);
   label.AutoSize = true;
-  label.SetCaption(Utf8ToCp1251(place.caption));
+  label.SetCaption(Utf8ToCp1251(place->caption));
   label.Init();
 }
 
-// A push button whose presses go to `target`.
+// A push button whose presses go to `target`, through a link of that index
+// for a target that reads it.
 template <class T>
-void SetUpButton(THIButton& button, const layout::Control& place, EventSwitch& events,
-                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index) {
-  WriteCommonSettings(button, place.box, kFaceLook);
-  button.SetCaption(Utf8ToCp1251(place.caption));
+void SetUpButton(THIButton& button, layout::ListedControl place, EventSwitch& events,
+                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index = 0) {
+  WriteCommonSettings(button, place->box, kFaceLook);
+  button.SetCaption(Utf8ToCp1251(place->caption));
   button.onClick.Join(events, target, method, index);
   button.Init();
 }
@@ -70,31 +72,24 @@ struct WrittenTabStop {
   THIWin* element;
 };
 
-WrittenTabStop WriteEdit(THIEdit& edit, const layout::Control& place) {
-  WriteCommonSettings(edit, place.box, kEditLook);
-  return {&place, &edit};
+WrittenTabStop WriteEdit(THIEdit& edit, layout::ListedControl place) {
+  WriteCommonSettings(edit, place->box, kEditLook);
+  return {&*place, &edit};
 }
 
 // A drop-down list to be filled from its text resource, one item per line; a
 // missing resource leaves the list empty.
-WrittenTabStop WriteBaseList(THIComboBox& list, const layout::Control& place,
+WrittenTabStop WriteBaseList(THIComboBox& list, layout::ListedControl place,
                              tk::Services& services) {
-  WriteCommonSettings(list, place.box, kListLook);
-  list.Strings = services.TextResource(place.items).value_or(std::string());
-  return {&place, &list};
+  WriteCommonSettings(list, place->box, kListLook);
+  list.Strings = services.TextResource(place->items).value_or(std::string());
+  return {&*place, &list};
 }
 
 // Whether Tab stops at the control: a button, an edit box or a list.
 constexpr bool TakesTab(const layout::Control& control) {
   return control.kind == layout::Kind::Button || control.kind == layout::Kind::Edit ||
          control.kind == layout::Kind::List;
-}
-
-// Whether two entries of the layout stand for the same control: no two
-// controls of one kind share a place. (The compiler does not take a
-// comparison of their addresses for a constant expression.)
-constexpr bool SameControl(const layout::Control& a, const layout::Control& b) {
-  return a.kind == b.kind && a.box.left == b.box.left && a.box.top == b.box.top;
 }
 
 // Whether the Tab order holds every button, edit box and list of the layout
@@ -106,7 +101,7 @@ constexpr bool TabOrderHoldsEveryStopOnce() {
     ++stops;
     int places = 0;
     for (const layout::Control* stop : layout::kTabOrder) {
-      if (SameControl(*stop, *control)) ++places;
+      if (layout::SameControl(*stop, *control)) ++places;
     }
     if (places != 1) return false;
   }
@@ -141,14 +136,10 @@ void InitInTabOrder(std::initializer_list<WrittenTabStop> written) {
   }
 }
 
-// The index with which a base point is joined to its list's String point.
-// String reads no index: any value gives the same base.
-constexpr std::uint16_t kBaseLinkIndex = 2;
-
 // Joins a converter's or the calculator's base point to the list whose
 // selected item is the base.
 void JoinToBaseList(Link& base, EventSwitch& events, THIComboBox& list) {
-  base.Join(events, list, &THIComboBox::String, kBaseLinkIndex);
+  base.Join(events, list, &THIComboBox::String);
 }
 
 // The main window, made and fully set up.
@@ -159,8 +150,8 @@ std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
   form.Top = layout::kMainWindow.box.top;
   form.Width = layout::kMainWindow.box.width;
   form.Height = layout::kMainWindow.box.height;
-  form.SetBorderStyle(1);
-  form.Color = tk::Colour::Of(tk::SystemColour::ButtonFace);
+  form.SetBorderStyle(THIMainForm::kFixedBorder);
+  form.Color = kFaceColour;
   form.SetCaption(Utf8ToCp1251(layout::kMainWindow.caption));
   form.SetIcon(resource::kIcon);
   form.Opacity = 255;
@@ -187,8 +178,8 @@ void TClassMainForm_D862FC::SetUpElements() {
   // The system menu is the main window's; the start of the run takes the
   // maximise box away.
   EventSwitch& events = events_;
-  sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle, 0);
-  mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize, 2);
+  sysMenu_.Handle.Join(events, static_cast<THIWin&>(*mainForm_), &THIWin::Handle);
+  mainForm_->onStart.Join(events, sysMenu_, &THISysMenu::doRemoveMaximize);
 }
 
 // The calculator's elements and the rule between operand 2 and the result.
@@ -198,15 +189,15 @@ void TClassMainForm_D862FC::SetUpCalculator() {
 
   // The four operation buttons come in on inputs 0 to 3.
   operationSelector_.Count = 4;
-  operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc, 0);
+  operationSelector_.onIndex.Join(events, calculator_, &THIInlineCode_D99804::doCalc);
 
   THIInlineCode_D99804& calculator = calculator_;
-  calculator.Number1.Join(events, operand1Box_, &THIEdit::Text, 0);
-  calculator.Number2.Join(events, operand2Box_, &THIEdit::Text, 0);
+  calculator.Number1.Join(events, operand1Box_, &THIEdit::Text);
+  calculator.Number2.Join(events, operand2Box_, &THIEdit::Text);
   JoinToBaseList(calculator.Base1, events, operand1BaseList_);
   JoinToBaseList(calculator.Base2, events, operand2BaseList_);
   JoinToBaseList(calculator.ResultBase, events, resultBaseList_);
-  calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText, 0);
+  calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText);
 
   // The calculator's six Tab stops.
   InitInTabOrder({WriteBaseList(resultBaseList_, layout::kResultBaseList, services),
@@ -217,16 +208,16 @@ void TClassMainForm_D862FC::SetUpCalculator() {
                   WriteEdit(operand1Box_, layout::kOperand1Box)});
 
   // Each ">" copies the result box's text into its operand box.
-  copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output, 1);
-  copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText, 0);
-  copierToOperand1_.Data.Join(events, calcResultReader_, &THIGetData::Output, 0);
-  copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText, 0);
+  copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output);
+  copierToOperand2_.onData.Join(events, operand2Box_, &THIEdit::doText);
+  copierToOperand1_.Data.Join(events, calcResultReader_, &THIGetData::Output);
+  copierToOperand1_.onData.Join(events, operand1Box_, &THIEdit::doText);
   calcResultReader_.Count = 2;
-  calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text, 0);
+  calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text);
   SetUpButton(copyToOperand2Button_, layout::kCopyToOperand2Button, events, copierToOperand2_,
-              &THIDoData::doData, 0);
+              &THIDoData::doData);
   SetUpButton(copyToOperand1Button_, layout::kCopyToOperand1Button, events, copierToOperand1_,
-              &THIDoData::doData, 0);
+              &THIDoData::doData);
 
   // Each operation button comes in on the input of its operation, which the
   // selector passes on to the calculator as the operation's index.
@@ -265,15 +256,14 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   THIMessage& about = aboutBox_;
   about.Message = services.TextResource(resource::kAboutText).value_or(std::string());
   about.Caption = Utf8ToCp1251("О программе");
-  about.Buttons = 0;        // OK
-  about.Icon = 4;           // information
-  about.DefaultButton = 0;  // the first button
+  about.Buttons = THIMessage::kOk;
+  about.Icon = THIMessage::kInformationIcon;
+  about.DefaultButton = THIMessage::kFirstButton;
 
   SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
-              &THIInlineCode_D7B6D4::doAdvert, 0);
-  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen,
-              0);
-  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, 0);
+              &THIInlineCode_D7B6D4::doAdvert);
+  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen);
+  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage);
 }
 
 // The converter's elements.
@@ -283,17 +273,17 @@ void TClassMainForm_D862FC::SetUpConverter() {
 
   // The integer in the target base: its Number point stays unlinked, so it
   // takes the integer that comes with doConvert.
-  numberToDigits_.Mode = 1;
+  numberToDigits_.Mode = THIAnyTen::ToDigits;
   numberToDigits_.DefaultBase = 2;
   JoinToBaseList(numberToDigits_.Base, events, targetBaseList_);
-  numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText, 0);
+  numberToDigits_.onResult.Join(events, convertedBox_, &THIEdit::doText);
 
   // The number box's digits in the source base, read as an integer.
-  digitsToNumber_.Mode = 0;
+  digitsToNumber_.Mode = THIAnyTen::ToNumber;
   digitsToNumber_.DefaultBase = 2;
-  digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text, 0);
+  digitsToNumber_.Number.Join(events, numberBox_, &THIEdit::Text);
   JoinToBaseList(digitsToNumber_.Base, events, sourceBaseList_);
-  digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert, 0);
+  digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert);
 
   // The converter's four Tab stops, the last ones.
   InitInTabOrder({WriteEdit(convertedBox_, layout::kConvertedBox),
@@ -301,7 +291,7 @@ void TClassMainForm_D862FC::SetUpConverter() {
                   WriteBaseList(sourceBaseList_, layout::kSourceBaseList, services),
                   WriteEdit(numberBox_, layout::kNumberBox)});
   SetUpButton(resultButton_, layout::kResultButton, events, digitsToNumber_,
-              &THIAnyTen::doConvert, 0);
+              &THIAnyTen::doConvert);
   SetUpLabel(targetLabel_, layout::kTargetLabel);
   SetUpLabel(sourceLabel_, layout::kSourceLabel);
   SetUpLabel(numberLabel_, layout::kNumberLabel);

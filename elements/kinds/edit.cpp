@@ -6,9 +6,9 @@ void THIEdit::MakeControl() {
   tk::EditOptions options;
   options.readOnly = ReadOnly;
   options.password = Password;
-  options.letterCase = LetterCase == 1   ? tk::LetterCase::Upper
-                       : LetterCase == 2 ? tk::LetterCase::Lower
-                                         : tk::LetterCase::Unchanged;
+  options.letterCase = LetterCase == kUpperCase   ? tk::LetterCase::Upper
+                       : LetterCase == kLowerCase ? tk::LetterCase::Lower
+                                                  : tk::LetterCase::Unchanged;
   box_ = &Keep(ctx_.toolkit.CreateEditBox(HostWindow(), options));
 }
 

@@ -11,11 +11,16 @@ class THIEdit : public THIWin {
  public:
   THIEdit(ElementContext& ctx, THIWin* parent);
 
+  // The codes of LetterCase; any other code leaves the letters unchanged.
+  static constexpr int kUnchangedCase = 0;
+  static constexpr int kUpperCase = 1;
+  static constexpr int kLowerCase = 2;
+
   std::string InitialText;  // the text the box starts with
   bool ReadOnly = false;
   bool Password = false;
-  int LetterCase = 0;  // 0 unchanged, 1 upper case, 2 lower case
-  int TextLimit = 0;   // 0: the window system's default limit
+  int LetterCase = kUnchangedCase;
+  int TextLimit = 0;  // 0: the window system's default limit
   bool SkipFirstChange = false;  // the first change of the text raises no onChange
 
   // Fired with the new text as a string after every change of the text.

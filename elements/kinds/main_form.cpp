@@ -30,7 +30,7 @@ THIMainForm* THIMainForm::WithHandle(const ElementContext& ctx, std::int32_t han
 void THIMainForm::SetCaption(const std::string& caption) { Window().SetText(caption); }
 
 void THIMainForm::SetBorderStyle(int style) {
-  if (style == 1) Window().SetFixedBorder();
+  if (style == kFixedBorder) Window().SetFixedBorder();
 }
 
 void THIMainForm::SetIcon(const std::string& resourceName) { Window().SetIcon(resourceName); }

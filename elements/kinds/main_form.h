@@ -22,9 +22,12 @@ class THIMainForm : public THIWin {
   // Close veto: a non-zero value refuses a request to close the window.
   Link CanClose;
 
+  // The code of the one border style there is: a fixed single border with
+  // the caption, the system menu and both boxes. Any other code changes
+  // nothing.
+  static constexpr int kFixedBorder = 1;
+
   void SetCaption(const std::string& caption);
-  // Style 1, the only one there is: a fixed single border with the caption,
-  // the system menu and both boxes.
   void SetBorderStyle(int style);
   void SetIcon(const std::string& resourceName);
   void Init() override;

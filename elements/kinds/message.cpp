@@ -4,25 +4,48 @@
 
 THIMessage::THIMessage(ElementContext& ctx, THIWin& owner) : ctx_(ctx), owner_(owner) {}
 
+namespace {
+
+tk::MessageButtons ButtonsOf(std::int32_t code) {
+  using tk::MessageButtons;
+  switch (code) {
+    case THIMessage::kOkCancel: return MessageButtons::OkCancel;
+    case THIMessage::kYesNo: return MessageButtons::YesNo;
+    case THIMessage::kYesNoCancel: return MessageButtons::YesNoCancel;
+    case THIMessage::kRetryCancel: return MessageButtons::RetryCancel;
+    case THIMessage::kAbortRetryIgnore: return MessageButtons::AbortRetryIgnore;
+    default: return MessageButtons::Ok;
+  }
+}
+
+tk::MessageIcon IconOf(std::int32_t code) {
+  using tk::MessageIcon;
+  switch (code) {
+    case THIMessage::kErrorIcon: return MessageIcon::Error;
+    case THIMessage::kQuestionIcon: return MessageIcon::Question;
+    case THIMessage::kWarningIcon: return MessageIcon::Warning;
+    case THIMessage::kInformationIcon: return MessageIcon::Information;
+    default: return MessageIcon::None;
+  }
+}
+
+tk::DefaultButton DefaultButtonOf(std::int32_t code) {
+  using tk::DefaultButton;
+  switch (code) {
+    case THIMessage::kSecondButton: return DefaultButton::Second;
+    case THIMessage::kThirdButton: return DefaultButton::Third;
+    default: return DefaultButton::First;
+  }
+}
+
+}  // namespace
+
 tk::MessageBoxStyle THIMessage::Style(std::int32_t buttons, std::int32_t icon,
                                       std::int32_t defaultButton) {
-  using tk::MessageButtons, tk::MessageIcon, tk::DefaultButton;
-  static constexpr MessageButtons kButtons[] = {
-      MessageButtons::Ok,          MessageButtons::OkCancel,    MessageButtons::YesNo,
-      MessageButtons::YesNoCancel, MessageButtons::RetryCancel, MessageButtons::AbortRetryIgnore};
-  static constexpr MessageIcon kIcons[] = {MessageIcon::None, MessageIcon::Error,
-                                           MessageIcon::Question, MessageIcon::Warning,
-                                           MessageIcon::Information};
-  static constexpr DefaultButton kDefaults[] = {DefaultButton::First, DefaultButton::Second,
-                                                DefaultButton::Third};
-  auto pick = [](const auto& table, std::int32_t code) {
-    return code >= 0 && code < static_cast<std::int32_t>(std::size(table)) ? table[code]
-                                                                            : table[0];
-  };
   tk::MessageBoxStyle style;
-  style.buttons = pick(kButtons, buttons);
-  style.icon = pick(kIcons, icon);
-  style.defaultButton = pick(kDefaults, defaultButton);
+  style.buttons = ButtonsOf(buttons);
+  style.icon = IconOf(icon);
+  style.defaultButton = DefaultButtonOf(defaultButton);
   return style;
 }
 

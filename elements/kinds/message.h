@@ -13,11 +13,21 @@ class THIMessage {
  public:
   THIMessage(ElementContext& ctx, THIWin& owner);
 
+  // The codes of Buttons, Icon and DefaultButton; any other code gives the
+  // first of its kind.
+  enum ButtonsCode : std::uint8_t {
+    kOk = 0, kOkCancel = 1, kYesNo = 2, kYesNoCancel = 3, kRetryCancel = 4, kAbortRetryIgnore = 5
+  };
+  enum IconCode : std::uint8_t {
+    kNoIcon = 0, kErrorIcon = 1, kQuestionIcon = 2, kWarningIcon = 3, kInformationIcon = 4
+  };
+  enum DefaultButtonCode : std::uint8_t { kFirstButton = 0, kSecondButton = 1, kThirdButton = 2 };
+
   std::string Message;
   std::string Caption;
-  std::uint8_t Buttons = 0;  // 0 OK, 1 OK-Cancel, 2 Yes-No, 3 Yes-No-Cancel, 4 Retry-Cancel, 5 Abort-Retry-Ignore
-  std::uint8_t Icon = 0;     // 0 none, 1 error, 2 question, 3 warning, 4 information
-  std::uint8_t DefaultButton = 0;  // 0 first, 1 second, 2 third
+  std::uint8_t Buttons = kOk;
+  std::uint8_t Icon = kNoIcon;
+  std::uint8_t DefaultButton = kFirstButton;
 
   // Data points that, when linked, supply the setting of the same name.
   struct DataPoints {

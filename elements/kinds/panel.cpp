@@ -3,7 +3,9 @@
 namespace {
 
 tk::Bevel BevelOf(int code) {
-  return code == 0 ? tk::Bevel::None : code == 1 ? tk::Bevel::Lowered : tk::Bevel::Raised;
+  return code == THIPanel::kNoBevel        ? tk::Bevel::None
+         : code == THIPanel::kLoweredBevel ? tk::Bevel::Lowered
+                                           : tk::Bevel::Raised;
 }
 
 }  // namespace

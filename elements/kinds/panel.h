@@ -7,8 +7,14 @@ class THIPanel : public THIWin {
  public:
   THIPanel(ElementContext& ctx, THIWin* parent);
 
-  int BevelOuter = 0;  // 0 none, 1 lowered, any other raised
-  int BevelInner = 0;
+  // The codes of BevelOuter and BevelInner; any code but these two is a
+  // raised bevel, kRaisedBevel among them.
+  static constexpr int kNoBevel = 0;
+  static constexpr int kLoweredBevel = 1;
+  static constexpr int kRaisedBevel = 2;
+
+  int BevelOuter = kNoBevel;
+  int BevelInner = kNoBevel;
   int BevelWidth = 0;
   int BorderWidth = 0;
 

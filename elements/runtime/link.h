@@ -23,15 +23,17 @@ class EventSwitch {
 using LinkTarget = std::function<void(TData&, std::uint16_t)>;
 
 // One link: an event joined to the method it calls, or a data point joined to
-// the element that supplies its value.
+// the element that supplies its value. The link's index is handed to the
+// target with every call; it is given only for a target that reads it, and
+// is 0 for any other.
 class Link {
  public:
-  void Join(EventSwitch& events, LinkTarget target, std::uint16_t index);
+  void Join(EventSwitch& events, LinkTarget target, std::uint16_t index = 0);
   // Joins the link to an element's input method or data-point getter:
-  // link.Join(events, calculator, &THIInlineCode_D99804::doCalc, 0).
+  // link.Join(events, calculator, &THIInlineCode_D99804::doCalc).
   template <class T>
   void Join(EventSwitch& events, T& element, void (T::*method)(TData&, std::uint16_t),
-            std::uint16_t index) {
+            std::uint16_t index = 0) {
     Join(
         events, [&element, method](TData& d, std::uint16_t i) { (element.*method)(d, i); },
         index);

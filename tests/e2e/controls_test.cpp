@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/oltero_app.h"
+#include "tests/support/control_font.h"
 
 namespace e2e {
 namespace {
@@ -90,12 +91,7 @@ TEST_F(Controls, AnOpenedListIs170PixelsHighAndAsWideAsTheControlAndTakesAClicke
 }
 
 TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
-  // The controls' font, made here the same way: MS Sans Serif with a cell
-  // 14 pixels high, with Cyrillic glyphs.
-  HFONT font = CreateFontW(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
+  const test_support::ControlFont font(GetDpiForWindow(app().Window()));
   for (const layout::Control* label : layout::kControls) {
     if (label->kind != layout::Kind::Label) continue;
     SCOPED_TRACE(Where(Place(*label)));
@@ -103,15 +99,11 @@ TEST_F(Controls, LabelsTakeTheSizeOfTheirText) {
     if (!control) continue;
     const std::wstring caption = FromUtf8(label->caption);
     EXPECT_EQ(TextOf(control), caption);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    const SIZE extent = font.Extent(caption);
     const RECT rect = PlaceOf(control);
     EXPECT_EQ(rect.right - rect.left, extent.cx + 1);
     EXPECT_EQ(rect.bottom - rect.top, extent.cy + 1);
   }
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(font);
 }
 
 // A screen reader names a box or a list that has no text of its own by the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e/oltero_app.h"
+#include "tests/support/control_font.h"
 
 namespace e2e {
 namespace {
@@ -24,37 +25,6 @@ std::string Describe(HWND control) {
   return text + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
          std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
-
-// The font of the controls made here as the program makes it for the
-// window's screen: "MS Sans Serif" with Cyrillic glyphs, its cell 14 pixels
-// high at 96 DPI and in proportion at other resolutions.
-class ControlFont {
- public:
-  explicit ControlFont(HWND window)
-      : font_(CreateFontW(MulDiv(14, GetDpiForWindow(window), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                          RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif")),
-        dc_(CreateCompatibleDC(nullptr)),
-        old_(SelectObject(dc_, font_)) {}
-  ~ControlFont() {
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    DeleteObject(font_);
-  }
-  ControlFont(const ControlFont&) = delete;
-  ControlFont& operator=(const ControlFont&) = delete;
-
-  SIZE Extent(const std::wstring& text) const {
-    SIZE extent{};
-    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
-    return extent;
-  }
-
- private:
-  HFONT font_;
-  HDC dc_;
-  HGDIOBJ old_;
-};
 
 // The room a control leaves for one line of its text inside its frame.
 SIZE Room(HWND control) {
@@ -96,7 +66,7 @@ class Scaled : public OlteroTest {
 };
 
 TEST_F(Scaled, EveryCaptionFitsInsideItsControl) {
-  const ControlFont font(app().Window());
+  const test_support::ControlFont font(GetDpiForWindow(app().Window()));
   int captions = 0;
   for (HWND control : Children()) {
     SCOPED_TRACE(Describe(control));

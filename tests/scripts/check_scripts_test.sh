@@ -7,9 +7,7 @@ set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 checker=$project/scripts/check_scripts.sh
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/cases.sh"
 
 if ! bash "$checker" "$project" >"$work/own.log" 2>&1; then
   cat "$work/own.log"
@@ -65,8 +63,4 @@ plant "a library, sourced only" scripts/library.sh pass - <<'EOF'
 greet() { echo "hello"; }
 EOF
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

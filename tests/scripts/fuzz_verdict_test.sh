@@ -7,9 +7,7 @@ set -euo pipefail
 # shellcheck source=../../scripts/fuzz.sh disable=SC1091
 source "$(dirname "$0")/../../scripts/fuzz.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/cases.sh"
 
 # The stand-in log of a run: libFuzzer's first lines in fork mode, then a
 # line for each word of the case's log, then its last lines. A word is a
@@ -89,8 +87,4 @@ case_ "a UBSan report, no input kept"      "ubsan 4000:0/0/0"            ""     
 case_ "a non-zero exit, clean statistics"  "4000:0/0/0"                  ""                                                    1       4000     1         "exit code 1"
 case_ "no statistics"                      ""                            ""                                                    1       0        1         "no statistics|INFO: exiting: 0 time: 5s|exit code 1"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

@@ -7,14 +7,13 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/run_processes.sh"
 
-work=$(mktemp -d)
+source "$(dirname "$0")/cases.sh"
 # The runs' marks name this run of the test, which may run beside itself in
 # other clones: a mark is the same on the whole machine.
 stopped="the run that stopped midway, of $work"
 beside="a run beside it, of $work"
 pids=()
-trap 'kill -KILL "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-failures=0
+test_cleanup() { kill -KILL "${pids[@]}" 2>/dev/null || true; }
 
 # start NAME MARK COMMAND...: COMMAND in the background with the mark MARK
 # (none if empty), its process id kept as NAME.
@@ -85,8 +84,4 @@ if [ -n "$(marked_processes "$stopped")" ]; then
   failures=$((failures + 1))
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

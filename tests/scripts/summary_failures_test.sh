@@ -7,9 +7,7 @@ set -euo pipefail
 # shellcheck source=../../scripts/test_runs.sh disable=SC1091
 source "$(dirname "$0")/../../scripts/test_runs.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/cases.sh"
 
 # case_ NAME SUMMARY WANTED: the summary lines SUMMARY (after the output of
 # the stages) give the failures WANTED, one a line ("|" between lines).
@@ -47,8 +45,4 @@ case_ two-stages-failed \
   'native (the portable code, natively): FAILED|  the build failed|fuzz (the fuzz targets): FAILED|  radix failed (log: build/fuzz/radix.log):|  1 failures|tests: 0 passed, 2 failed' \
   'native: the build failed|fuzz: radix failed (log: build/fuzz/radix.log):|fuzz: 1 failures'
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "all cases passed"
+finish

@@ -5,10 +5,9 @@
 # its arguments, each in brackets, and the personality of a process it
 # starts. Sourced under the strictest settings a caller may use.
 set -euo pipefail
+source "$(dirname "$0")/cases.sh"
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cat >"$work/wine" <<'STANDIN'
 #!/usr/bin/env bash
 set -euo pipefail
@@ -25,9 +24,9 @@ want='[C:\tests\program.exe][--flag][two words]'
 output=$(PATH="$work:$PATH" wine 'C:\tests\program.exe' --flag 'two words')
 arguments=$(sed -n 1p <<<"$output")
 personality=$(sed -n 2p <<<"$output")
-if [ "$arguments" != "$want" ] || [ $((0x$personality & no_randomisation)) -eq 0 ]; then
-  echo "FAILED: wine ran $arguments (want $want) with personality $personality" \
-    "(want the flag $no_randomisation)"
-  exit 1
-fi
-echo "every case passed"
+problems=()
+[ "$arguments" = "$want" ] || problems+=("wine ran $arguments (want $want)")
+[ $((0x$personality & no_randomisation)) -ne 0 ] ||
+  problems+=("with personality $personality (want the flag $no_randomisation)")
+report "a program and its arguments" "${problems[@]}"
+finish

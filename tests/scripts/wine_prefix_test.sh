@@ -7,13 +7,10 @@
 # registry files of its own. Wine is played by the stand-in of
 # tests/scripts/wine_stand_in.sh, whose version is part of the recipe.
 set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/cases.sh"
 export OLTERO_WINE_DIR=$work/wine
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-wine_stand_in "$work/stand-in"
-failures=0
 
 # step NAME VERSION BEFORE CALL BOOTS EXPECTED: with every prefix there
 # marked but the templates, and the command BEFORE run (- for none), CALL (wine_prefix or
@@ -105,8 +102,4 @@ link_case .update-timestamp                     own
 link_case .oltero-recipe                        shared
 link_case drive_c/windows/system32/kernel32.dll shared
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

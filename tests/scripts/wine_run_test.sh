@@ -8,9 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/wine_session.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/cases.sh"
 
 # The stand-in: each call takes the next behaviour from $work/script.
 #   silent:N   ends with code N without a word
@@ -102,8 +100,4 @@ path_case /tmp/not/made/yet.log      'Z:\tmp\not\made\yet.log'
 path_case /tmp/x/../y/./z            'Z:\tmp\y\z'
 path_case relative/file.txt          "Z:${work//\//\\}\\relative\\file.txt"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

@@ -6,13 +6,11 @@
 # started and nothing else. Wine and wineserver are played by the stand-ins
 # of tests/scripts/wine_stand_in.sh, Xvfb by one here.
 set -euo pipefail
+source "$(dirname "$0")/cases.sh"
 source "$(dirname "$0")/../../scripts/wine_session.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-work=$(mktemp -d)
-trap 'wine_session_end; rm -rf "$work"' EXIT
-wine_stand_in "$work/stand-in"
+test_cleanup() { wine_session_end; }
 calls=$OLTERO_WINE_STAND_IN/calls
-failures=0
 
 # The stand-in for Xvfb: as DIR/xvfb says, "display:N" writes N to the file
 # descriptor -displayfd names and runs until it is stopped, noting that it
@@ -82,8 +80,4 @@ session_step "the end stops that server"           -         starts wine_session
 session_step "a server that does not start"        -         fails  wine_server      1      :9      -    "wineserver -p in /prefixes/q"                  "Could not start the wine server of /prefixes/q"
 session_step "no server to end after it"           -         starts wine_session_end 0      :9      -    ""                                              -
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

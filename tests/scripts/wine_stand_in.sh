@@ -2,9 +2,9 @@
 # A stand-in for wine and wineserver on the PATH, for the tests of
 # scripts/wine_prefixes.sh and scripts/wine_session.sh: the commands the
 # templates are made with act on a prefix as wine would, in miniature, and
-# each run is noted. Sourced by a test after the script it tests;
-# wine_stand_in DIR puts the stand-ins in DIR/bin and keeps their state in
-# DIR:
+# each run is noted. Sourced by a test after tests/scripts/cases.sh and the
+# script it tests, it puts the stand-ins in DIR/bin, DIR being
+# $work/stand-in (OLTERO_WINE_STAND_IN), and keeps their state in DIR:
 #   DIR/version    what `wine --version` prints (part of the recipe)
 #   DIR/boots      how the wineboot runs to come behave, one a line (the
 #                  runs after the last line behave as "ok"):
@@ -155,13 +155,5 @@ held() {
   paste -sd '|' "$1" 2>/dev/null || true
 }
 
-# report NAME PROBLEM...: the test's case NAME failed, once for all its
-# PROBLEMs, counted in the test's failures; nothing when there is none.
-report() {
-  local name=$1
-  shift
-  if [ $# -ne 0 ]; then
-    echo "FAILED: $name: $(printf '%s; ' "$@")"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck disable=SC2154 # $work is the scratch folder of cases.sh
+wine_stand_in "$work/stand-in"

@@ -6,13 +6,10 @@
 # holds; and two callers at once make a template once. Wine is played by the
 # stand-in of tests/scripts/wine_stand_in.sh.
 set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/cases.sh"
 export OLTERO_WINE_DIR=$work/wine
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-wine_stand_in "$work/stand-in"
-failures=0
 templates=$OLTERO_WINE_DIR/templates
 
 # fresh: no prefixes at all, and the stand-in as at first.
@@ -175,8 +172,4 @@ runs=$(grep -c '^wine wineboot' "$calls" || true)
 [ "$(held "$templates/base/.oltero-recipe")" = "$(_wine_recipe) base" ] || problems+=("no stamp")
 report "two callers at once" "${problems[@]}"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "every case passed"
+finish

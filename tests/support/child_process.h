@@ -6,29 +6,14 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "base/sole_owner.h"
 
 namespace test_support {
 
 // Sole owner of a kernel handle, closed with it.
-class UniqueHandle {
- public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
-  }
-  ~UniqueHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_ = nullptr;
-};
+using UniqueHandle = SoleOwner<HANDLE, &CloseHandle>;
 
 // A started process. One still running when this goes (a test that has
 // failed already) is ended with exit code 99.

@@ -22,16 +22,16 @@ struct FaultName {
 constexpr FaultName kFaultNames[] = {
     {EXCEPTION_INT_DIVIDE_BY_ZERO, fault_text::kDivisionByZero},
     {EXCEPTION_INT_OVERFLOW, fault_text::kIntegerOverflow},
-    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, "Range check error"},
-    {EXCEPTION_FLT_INVALID_OPERATION, "Invalid floating point operation"},
-    {EXCEPTION_FLT_INEXACT_RESULT, "Invalid floating point operation"},
-    {EXCEPTION_FLT_STACK_CHECK, "Invalid floating point operation"},
+    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, fault_text::kRangeCheckError},
+    {EXCEPTION_FLT_INVALID_OPERATION, fault_text::kInvalidFloatingPointOperation},
+    {EXCEPTION_FLT_INEXACT_RESULT, fault_text::kInvalidFloatingPointOperation},
+    {EXCEPTION_FLT_STACK_CHECK, fault_text::kInvalidFloatingPointOperation},
     {EXCEPTION_FLT_DIVIDE_BY_ZERO, fault_text::kDivisionByZero},
-    {EXCEPTION_FLT_OVERFLOW, "Floating point overflow"},
-    {EXCEPTION_FLT_UNDERFLOW, "Floating point underflow"},
-    {EXCEPTION_FLT_DENORMAL_OPERAND, "Floating point underflow"},
-    {EXCEPTION_PRIV_INSTRUCTION, "Privileged instruction"},
-    {EXCEPTION_STACK_OVERFLOW, "Stack overflow"},
+    {EXCEPTION_FLT_OVERFLOW, fault_text::kFloatingPointOverflow},
+    {EXCEPTION_FLT_UNDERFLOW, fault_text::kFloatingPointUnderflow},
+    {EXCEPTION_FLT_DENORMAL_OPERAND, fault_text::kFloatingPointUnderflow},
+    {EXCEPTION_PRIV_INSTRUCTION, fault_text::kPrivilegedInstruction},
+    {EXCEPTION_STACK_OVERFLOW, fault_text::kStackOverflow},
 };
 
 const char* FixedMessage(DWORD code) {
@@ -71,7 +71,7 @@ FaultText AccessViolationMessage(const EXCEPTION_RECORD& record) {
   bool write = record.NumberParameters >= 1 && record.ExceptionInformation[0] == 1;
   std::uintptr_t accessed = record.NumberParameters >= 2 ? record.ExceptionInformation[1] : 0;
   FaultText message;
-  message << "Access violation at address " << HexText(address, 8);
+  message << fault_text::kAccessViolationAt << " " << HexText(address, 8);
   if (HMODULE module = ModuleOf(record.ExceptionAddress)) {
     ModulePath file = ModuleFile(module);
     std::string_view path = file.View();
@@ -79,7 +79,8 @@ FaultText AccessViolationMessage(const EXCEPTION_RECORD& record) {
       message << " in module '" << path.substr(path.find_last_of("\\/") + 1) << "'";
     }
   }
-  message << ". " << (write ? "Write" : "Read") << " of address " << HexText(accessed, 8);
+  message << ". " << (write ? fault_text::kWriteOf : fault_text::kReadOf) << " "
+          << HexText(accessed, 8);
   return message;
 }
 

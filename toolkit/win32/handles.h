@@ -2,56 +2,17 @@
 
 #include <windows.h>
 
-#include <utility>
+#include "base/sole_owner.h"
 
 namespace tk::win32 {
 
-// How an owned handle is given back: a GDI object deleted, an icon made for
-// the program destroyed.
-inline void Release(HGDIOBJ object) { DeleteObject(object); }
-inline void Release(HICON icon) { DestroyIcon(icon); }
-
-// Sole owner of a GDI object (font, brush, pen) or an icon, given back with
-// it.
-template <class Object>
-class Owned {
- public:
-  Owned() = default;
-  explicit Owned(Object object) : object_(object) {}
-  Owned(Owned&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  Owned& operator=(Owned&& other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~Owned() {
-    if (object_) Release(object_);
-  }
-  Object Get() const { return object_; }
-
- private:
-  Object object_ = nullptr;
-};
-
-using Font = Owned<HFONT>;
-using Brush = Owned<HBRUSH>;
-using Pen = Owned<HPEN>;
-using Icon = Owned<HICON>;
-
-// Sole owner of a kernel object's handle (an event, a thread), closed with
-// it.
-class KernelObject {
- public:
-  explicit KernelObject(HANDLE handle) : handle_(handle) {}
-  KernelObject(const KernelObject&) = delete;
-  KernelObject& operator=(const KernelObject&) = delete;
-  ~KernelObject() {
-    if (handle_) CloseHandle(handle_);
-  }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
+// Sole owners of a GDI object (font, brush, pen), an icon made for the
+// program, or a kernel object's handle (an event, a thread, a process).
+using Font = SoleOwner<HFONT, &DeleteObject>;
+using Brush = SoleOwner<HBRUSH, &DeleteObject>;
+using Pen = SoleOwner<HPEN, &DeleteObject>;
+using Icon = SoleOwner<HICON, &DestroyIcon>;
+using KernelObject = SoleOwner<HANDLE, &CloseHandle>;
 
 // The device context of a window's client area, or of the whole screen for
 // no window, between GetDC and ReleaseDC.

@@ -39,9 +39,9 @@ struct ConverterPanel {
 
   ConverterPanel() {
     events.TurnOn();
-    first.Mode = 0;
+    first.Mode = THIAnyTen::ToNumber;
     first.DefaultBase = 2;
-    second.Mode = 1;
+    second.Mode = THIAnyTen::ToDigits;
     second.DefaultBase = 2;
     first.Number.Join(events, Gives(&numberText), 0);
     first.Base.Join(events, Gives(&fromText), 0);
@@ -139,7 +139,7 @@ TEST_F(SingleConverter, ToNumberFiresAnInteger) {
 }
 
 TEST_F(SingleConverter, ToDigitsReadsAStringDatumWhenNumberIsUnlinked) {
-  converter.Mode = 1;
+  converter.Mode = THIAnyTen::ToDigits;
   converter.DefaultBase = 16;
   const TData result = ConvertOne(TData::Str("12abc"));
   EXPECT_EQ(result.kind, TData::Kind::Str);
@@ -147,13 +147,13 @@ TEST_F(SingleConverter, ToDigitsReadsAStringDatumWhenNumberIsUnlinked) {
 }
 
 TEST_F(SingleConverter, ToDigitsWithANullDatumFiresZero) {
-  converter.Mode = 1;
+  converter.Mode = THIAnyTen::ToDigits;
   converter.DefaultBase = 2;
   EXPECT_EQ(ToText(ConvertOne()), "0");
 }
 
 TEST_F(SingleConverter, ToDigitsPassesEveryIntegerThroughItsText) {
-  converter.Mode = 1;
+  converter.Mode = THIAnyTen::ToDigits;
   converter.DefaultBase = 10;
   for (std::int32_t v : {0, 1, -1, 255, 2147483647, kMin}) {
     EXPECT_EQ(ToText(ConvertOne(TData::Int(v))), std::to_string(v));
@@ -200,17 +200,30 @@ TEST_F(SingleConverter, ToNumberCutsTheTextTo255Characters) {
 }
 
 TEST_F(SingleConverter, ToDigitsHasNoCut) {
-  converter.Mode = 1;
+  converter.Mode = THIAnyTen::ToDigits;
   JoinBoxes(std::string(300, '0') + "255", "16");
   EXPECT_EQ(ToText(ConvertOne()), "FF");
 }
 
-TEST_F(SingleConverter, AnyNonZeroModeIsToDigits) {
-  converter.Mode = 7;
+// The text "255" in base 16: ToNumber reads it as digits, ToDigits as a
+// decimal number to write in the base.
+TEST_F(SingleConverter, ModeZeroIsToNumberAndAnyOtherToDigits) {
+  struct Case {
+    std::int32_t mode;
+    TData result;
+  };
+  const Case cases[] = {{0, TData::Int(0x255)},
+                        {1, TData::Str("FF")},
+                        {7, TData::Str("FF")},
+                        {-1, TData::Str("FF")}};
   converter.DefaultBase = 16;
-  const TData result = ConvertOne(TData::Str("255"));
-  EXPECT_EQ(result.kind, TData::Kind::Str);
-  EXPECT_EQ(ToText(result), "FF");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    converter.Mode = c.mode;
+    const TData result = ConvertOne(TData::Str("255"));
+    EXPECT_EQ(result.kind, c.result.kind);
+    EXPECT_EQ(ToText(result), ToText(c.result));
+  }
 }
 
 TEST_F(SingleConverter, NumberIsReadBeforeBaseFromTheIncomingChain) {
@@ -222,7 +235,7 @@ TEST_F(SingleConverter, NumberIsReadBeforeBaseFromTheIncomingChain) {
 
   EXPECT_EQ(ConvertOne(TData::Str("101")).i, 5);  // no next: the base reads as 0, i.e. 2
 
-  converter.Mode = 1;
+  converter.Mode = THIAnyTen::ToDigits;
   TData pair = TData::Int(255);
   pair.next = std::make_unique<TData>(TData::Str("16"));
   EXPECT_EQ(ToText(ConvertOne(pair)), "FF");

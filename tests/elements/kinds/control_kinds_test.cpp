@@ -208,6 +208,25 @@ TEST_F(ControlKindElements, EditOptionsReachThePlatformControl) {
   EXPECT_EQ(Of(edit).textLimit, 12);
 }
 
+TEST_F(ControlKindElements, EditLetterCaseCodesOneUpperTwoLowerAnyOtherUnchanged) {
+  struct Case {
+    int code;
+    tk::LetterCase letterCase;
+  };
+  const Case cases[] = {{0, tk::LetterCase::Unchanged},
+                        {1, tk::LetterCase::Upper},
+                        {2, tk::LetterCase::Lower},
+                        {3, tk::LetterCase::Unchanged},
+                        {-1, tk::LetterCase::Unchanged}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    THIEdit edit(ctx, &form);
+    edit.LetterCase = c.code;
+    edit.Init();
+    EXPECT_EQ(Of(edit).options.letterCase, c.letterCase);
+  }
+}
+
 // --- Label
 
 TEST_F(ControlKindElements, LabelAutoSizeReplacesTheWrittenSizeAndFollowsTheCaption) {

@@ -56,7 +56,7 @@ struct MessageElement : ElementFixture {
   MessageElement() {
     box.Message = "text";
     box.Caption = "title";
-    box.Icon = 4;
+    box.Icon = THIMessage::kInformationIcon;
     events.TurnOn();
   }
   THIMessage box{ctx, form};

@@ -109,7 +109,7 @@ TEST_F(PanelElement, InitMakesThePanelAndAppliesItsLook) {
   panel.Top = 5;
   panel.Width = 5;
   panel.Height = 105;
-  panel.BevelInner = 2;
+  panel.BevelInner = THIPanel::kRaisedBevel;
   panel.BevelWidth = 1;
   panel.BorderWidth = 1;
   EXPECT_FALSE(panel.HasControl());

@@ -122,7 +122,9 @@ class Window {
   virtual ~Window() = default;
 
   // The number that names the window while it exists, as a datum carries
-  // it: never 0, and no two windows have the same one at once.
+  // it: no two windows have the same one at once. It is 0 only for a
+  // control whose window is not made yet: the windows of a main window's
+  // controls are made as the main window first shows.
   virtual std::int32_t Handle() const = 0;
   // Number given by the main window's counter when the control was made
   // (0 for the main window itself); Tab visits the controls in this order.

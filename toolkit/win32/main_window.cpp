@@ -190,9 +190,9 @@ HWND MainWindow::WindowAbove(const Win32Control& control) const {
 }
 
 // In the order the windows stand, from the top: a new child window comes
-// beneath the ones made before it, so that most need no move into place.
+// beneath the ones made before it, so that each lands in its place.
 void MainWindow::MakeControls() {
-  for (int position : ZOrder()) controls_[position]->EnsureWindow();
+  for (int position : ZOrder()) controls_[position]->Make();
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {

@@ -10,6 +10,7 @@ namespace {
 using GdiSharingTest = ProgramWindow;
 
 TEST_F(GdiSharingTest, EqualFontsShareOneFontObjectAndEqualColoursOneBrush) {
+  Start();
   tk::Label& label = MakeLabel({5, 5, 80, 14}, "из системы");
   tk::EditBox& edit = MakeEdit({5, 25, 120, 21});
   tk::Button& button = MakeButton({5, 50, 120, 20}, "О...");

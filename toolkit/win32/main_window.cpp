@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "toolkit/tab_order.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
-#include "toolkit/z_order.h"
 
 namespace tk::win32 {
 
@@ -84,12 +82,12 @@ void MainWindow::Rescale() {
     scale_ = LayoutScale::ForDpi(dpi_);
   }
   ApplyLayout();
-  for (Win32Control* control : controls_) control->ApplyLayout();
+  for (Win32Control* control : controls_.Controls()) control->ApplyLayout();
 }
 
 void MainWindow::ChangeDpi(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  for (Win32Control* control : controls_) control->RemakeFont();
+  for (Win32Control* control : controls_.Controls()) control->RemakeFont();
   RemakeFont();
   ApplyIcon();
   MoveTo(Hwnd(), suggested.left, suggested.top);
@@ -162,50 +160,37 @@ void MainWindow::RemoveMaximizeBox() {
   DrawMenuBar(Hwnd());
 }
 
-int MainWindow::Register(Win32Control& control) {
-  controls_.push_back(&control);
-  if (!current_ && control.IsTabStop()) current_ = &control;
-  return ++lastNumber_;
-}
+int MainWindow::Register(Win32Control& control) { return controls_.Register(control); }
 
-void MainWindow::Unregister(Win32Control& control) {
-  std::erase(controls_, &control);
-  if (current_ == &control) current_ = nullptr;
-}
-
-std::vector<int> MainWindow::ZOrder() const {
-  std::vector<ZOrderFacts> facts;
-  facts.reserve(controls_.size());
-  for (const Win32Control* control : controls_) facts.push_back(control->StackingFacts());
-  return ZOrderOf(facts);
-}
+void MainWindow::Unregister(Win32Control& control) { controls_.Unregister(control); }
 
 HWND MainWindow::WindowAbove(const Win32Control& control) const {
-  HWND above = nullptr;
-  for (int position : ZOrder()) {
-    if (controls_[position] == &control) return above;
-    if (HWND window = controls_[position]->Hwnd()) above = window;
-  }
-  return nullptr;
+  const Win32Control* above =
+      controls_.Above(control, [](const Win32Control& standing) { return standing.Hwnd() != nullptr; });
+  return above ? above->Hwnd() : nullptr;
 }
 
 // In the order the windows stand, from the top: a new child window comes
 // beneath the ones made before it, so that each lands in its place.
 void MainWindow::MakeControls() {
-  for (int position : ZOrder()) controls_[position]->Make();
+  for (Win32Control* control : controls_.InZOrder()) control->Make();
+}
+
+void MainWindow::SetTabOrder(const std::vector<const tk::Window*>& controls) {
+  std::vector<const Win32Control*> own;
+  own.reserve(controls.size());
+  for (const tk::Window* control : controls) {
+    if (const auto* win32 = dynamic_cast<const Win32Control*>(control)) own.push_back(win32);
+  }
+  controls_.SetTabOrder(own);
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
   if (!tabNavigation_) return false;
-  std::vector<TabStop> stops;
-  stops.reserve(controls_.size());
-  for (const Win32Control* control : controls_) {
-    HWND window = control->Hwnd();
-    stops.push_back({control->CreationNumber(),
-                     control->IsTabStop() && IsWindowVisible(window) && IsWindowEnabled(window)});
-  }
-  int next = NextTabStop(stops, from.CreationNumber(), backwards);
-  if (next >= 0) SetFocus(controls_[next]->Hwnd());
+  const Win32Control* next = controls_.NextTabStop(from, backwards, [](const Win32Control& stop) {
+    return IsWindowVisible(stop.Hwnd()) && IsWindowEnabled(stop.Hwnd());
+  });
+  if (next) SetFocus(next->Hwnd());
   return true;
 }
 
@@ -215,15 +200,16 @@ Win32Control* MainWindow::ChildOf(LPARAM lParam) const {
 }
 
 bool MainWindow::FocusCurrent() {
-  if (!current_ || !current_->Hwnd()) return false;
-  SetFocus(current_->Hwnd());
+  const Win32Control* current = controls_.Current();
+  if (!current || !current->Hwnd()) return false;
+  SetFocus(current->Hwnd());
   return true;
 }
 
 void MainWindow::ChangeColours() {
   Gdi().ForgetBrushes();
   ResolveColours();
-  for (Win32Control* control : controls_) control->ResolveColours();
+  for (Win32Control* control : controls_.Controls()) control->ResolveColours();
   RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 

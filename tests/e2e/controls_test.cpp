@@ -172,7 +172,9 @@ constexpr Place kTabStops[] = {
 // Each press of `modifiers`+Tab from "Результат", twenty in all, moves
 // the focus to the next stop of the tab order, or with `backwards` to the
 // one before, and the last back to "Результат".
-void WalkTheTabOrder(const Input& input, bool backwards, std::initializer_list<WORD> modifiers) {
+void WalkTheTabOrder(const Oltero& app, bool backwards, std::initializer_list<WORD> modifiers) {
+  const Input& input = app.input();
+  const auto At = [&app](Place place) { return app.At(place); };
   ASSERT_EQ(input.Focus(), At(layout::kResultButton));
   const std::size_t stops = std::size(kTabStops);
   for (std::size_t i = 1; i <= stops; ++i) {
@@ -186,11 +188,11 @@ void WalkTheTabOrder(const Input& input, bool backwards, std::initializer_list<W
 }
 
 TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
-  WalkTheTabOrder(app().input(), false, {});
+  WalkTheTabOrder(app(), false, {});
 }
 
 TEST_F(Controls, ShiftTabVisitsThemBackwardsFromResultToTheNumberBox) {
-  WalkTheTabOrder(app().input(), true, {VK_SHIFT});
+  WalkTheTabOrder(app(), true, {VK_SHIFT});
 }
 
 TEST_F(Controls, TabIsNeverTypedIntoABox) {

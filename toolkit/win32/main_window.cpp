@@ -49,23 +49,16 @@ void MainWindow::SetPosition(int left, int top) {
 void MainWindow::ApplyLayout() {
   const Rect& layout = Layout();
   if (layout.width <= 0 && layout.height <= 0) return;
-  const DWORD style = static_cast<DWORD>(Style(Hwnd()));
-  const DWORD exStyle = static_cast<DWORD>(ExStyle(Hwnd()));
-  const RECT layoutFrame = FrameFor(style, exStyle, kLayoutDpi);
-  const Size client = scale_.MapSize({layout.width - (layoutFrame.right - layoutFrame.left),
-                                      layout.height - (layoutFrame.bottom - layoutFrame.top)});
-  const RECT frame = FrameFor(style, exStyle, dpi_);
-  int width = client.width + (frame.right - frame.left);
-  int height = client.height + (frame.bottom - frame.top);
-  Resize(Hwnd(), width, height);
+  const WindowSize size = SizeFor({layout.width, layout.height}, static_cast<DWORD>(Style(Hwnd())),
+                                  static_cast<DWORD>(ExStyle(Hwnd())), scale_, dpi_);
+  Resize(Hwnd(), size.outer.width, size.outer.height);
   // Where the window system draws another frame than the one of the
   // window's resolution (as for a window it has not moved to a monitor of
   // that resolution), the outer size is corrected by the difference once.
   const RECT got = ClientRect(Hwnd());
-  if (got.right == client.width && got.bottom == client.height) return;
-  width += client.width - got.right;
-  height += client.height - got.bottom;
-  Resize(Hwnd(), width, height);
+  if (got.right == size.client.width && got.bottom == size.client.height) return;
+  Resize(Hwnd(), size.outer.width + size.client.width - got.right,
+         size.outer.height + size.client.height - got.bottom);
 }
 
 void MainWindow::RemakeFont() {
@@ -117,20 +110,8 @@ void MainWindow::SetIcon(const std::string& resourceName) {
 
 void MainWindow::ApplyIcon() {
   if (iconName_.empty()) return;
-  const std::wstring name = ToWide(iconName_);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  const int width = SystemMetric(SM_CXICON, dpi_), height = SystemMetric(SM_CYICON, dpi_);
-  // Icons loaded by LoadIcon, at the system's own size, are shared and never
-  // destroyed; one of another monitor's size is the window's own.
   Icon own;
-  HICON icon = nullptr;
-  if (width == GetSystemMetrics(SM_CXICON) && height == GetSystemMetrics(SM_CYICON)) {
-    icon = LoadIconW(instance, name.c_str());
-  } else {
-    own = Icon(static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, width, height, 0)));
-    icon = own.Get();
-  }
-  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  HICON icon = IconFor(ToWide(iconName_), dpi_, own);
   SetWindowIcon(Hwnd(), icon);
   application_.SetIcon(icon);
   // The icon it replaces goes only now that no window shows it.
@@ -207,7 +188,6 @@ bool MainWindow::FocusCurrent() {
 }
 
 void MainWindow::ChangeColours() {
-  Gdi().ForgetBrushes();
   ResolveColours();
   for (Win32Control* control : controls_.Controls()) control->ResolveColours();
   RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -248,8 +228,6 @@ std::optional<LRESULT> MainWindow::HandleOwn(UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_SETTINGCHANGE:
       return OnSettingChange(wParam);
-    case WM_ENDSESSION:
-      return OnEndSession(wParam);
   }
   return std::nullopt;
 }
@@ -321,11 +299,6 @@ LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 std::optional<LRESULT> MainWindow::OnSettingChange(WPARAM setting) {
   if (setting == SPI_SETHIGHCONTRAST) ChangeColours();
   return std::nullopt;
-}
-
-LRESULT MainWindow::OnEndSession(WPARAM ending) {
-  if (ending) services_.Terminate(0);
-  return 0;
 }
 
 }  // namespace tk::win32

@@ -100,7 +100,6 @@ class MainWindow final : public tk::MainWindow, public ToolkitWindow, public Con
   std::optional<LRESULT> OnChildColours(HDC dc, LPARAM child);
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> OnSettingChange(WPARAM setting);
-  LRESULT OnEndSession(WPARAM ending);
 
   ApplicationWindow& application_;
   int dpi_ = kLayoutDpi;

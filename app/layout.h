@@ -131,11 +131,9 @@ class ListedControl {
 };
 
 // The order in which Tab moves the focus, from the "Результат" button that
-// has it at the start; Shift+Tab goes the other way, and both wrap. Tab
-// visits the buttons, edit boxes and lists in the order their controls are
-// made: first the buttons, which make theirs as the scheme makes their
-// elements, in the order it declares them; then the boxes and lists, which
-// make theirs in Init, which the scheme calls in this order.
+// has it at the start; Shift+Tab goes the other way, and both wrap. The
+// scheme gives it to the main window as it stands, whatever the order in
+// which it makes the controls.
 inline constexpr const Control* kTabOrder[] = {
     &kResultButton,    &kAboutButton,       &kSiteButton,           &kAdvertButton,
     &kAddButton,       &kSubtractButton,    &kDivideButton,         &kMultiplyButton,

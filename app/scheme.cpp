@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/child_panels.h"
 #include "app/face_colour.h"
@@ -14,6 +14,8 @@
 #include "resources/resource_names.h"
 
 namespace {
+
+using TabStops = TClassMainForm_D862FC::TabStops;
 
 // The font of the main window and of every control. The character set is
 // the Cyrillic one rather than the default set: with the default set, a
@@ -55,35 +57,33 @@ void SetUpLabel(THILabel& label, layout::ListedControl place) {
 }
 
 // A push button whose presses go to `target`, through a link of that index
-// for a target that reads it.
+// for a target that reads it; Tab stops at it.
 template <class T>
 void SetUpButton(THIButton& button, layout::ListedControl place, EventSwitch& events,
-                 T& target, void (T::*method)(TData&, std::uint16_t), std::uint16_t index = 0) {
+                 T& target, void (T::*method)(TData&, std::uint16_t), TabStops& stops,
+                 std::uint16_t index = 0) {
   WriteCommonSettings(button, place->box, kFaceLook);
   button.SetCaption(Utf8ToCp1251(place->caption));
   button.onClick.Join(events, target, method, index);
   button.Init();
+  stops.push_back({&*place, &button});
 }
 
-// An edit box or a list with its settings written and its Init still to
-// come, which makes its control; `place` is where the layout puts it.
-struct WrittenTabStop {
-  const layout::Control* place;
-  THIWin* element;
-};
-
-WrittenTabStop WriteEdit(THIEdit& edit, layout::ListedControl place) {
+// An edit box; Tab stops at it.
+void SetUpEdit(THIEdit& edit, layout::ListedControl place, TabStops& stops) {
   WriteCommonSettings(edit, place->box, kEditLook);
-  return {&*place, &edit};
+  edit.Init();
+  stops.push_back({&*place, &edit});
 }
 
-// A drop-down list to be filled from its text resource, one item per line; a
-// missing resource leaves the list empty.
-WrittenTabStop WriteBaseList(THIComboBox& list, layout::ListedControl place,
-                             tk::Services& services) {
+// A drop-down list filled from its text resource, one item per line (a
+// missing resource leaves the list empty); Tab stops at it.
+void SetUpBaseList(THIComboBox& list, layout::ListedControl place, tk::Services& services,
+                   TabStops& stops) {
   WriteCommonSettings(list, place->box, kListLook);
   list.Strings = services.TextResource(place->items).value_or(std::string());
-  return {&*place, &list};
+  list.Init();
+  stops.push_back({&*place, &list});
 }
 
 // Whether Tab stops at the control: a button, an edit box or a list.
@@ -109,31 +109,17 @@ constexpr bool TabOrderHoldsEveryStopOnce() {
 }
 static_assert(TabOrderHoldsEveryStopOnce());
 
-// Whether no button comes after an edit box or a list in the Tab order. A
-// button makes its control as its element is made, before any Init, so the
-// scheme can put the buttons nowhere else.
-constexpr bool ButtonsComeFirstInTabOrder() {
-  bool pastTheButtons = false;
-  for (const layout::Control* stop : layout::kTabOrder) {
-    if (stop->kind != layout::Kind::Button) {
-      pastTheButtons = true;
-    } else if (pastTheButtons) {
-      return false;
+// The controls of the elements in `stops`, in the order of
+// layout::kTabOrder.
+std::vector<THIWin*> InTabOrder(const TabStops& stops) {
+  std::vector<THIWin*> ordered;
+  ordered.reserve(std::size(layout::kTabOrder));
+  for (const layout::Control* place : layout::kTabOrder) {
+    for (const auto& [stopPlace, element] : stops) {
+      if (stopPlace == place) ordered.push_back(element);
     }
   }
-  return true;
-}
-static_assert(ButtonsComeFirstInTabOrder());
-
-// Inits the written edit boxes and lists in the order they take in the Tab
-// order: each Init makes the control, and Tab visits the controls in the
-// order they were made.
-void InitInTabOrder(std::initializer_list<WrittenTabStop> written) {
-  for (const layout::Control* stop : layout::kTabOrder) {
-    for (const WrittenTabStop& box : written) {
-      if (box.place == stop) box.element->Init();
-    }
-  }
+  return ordered;
 }
 
 // Joins a converter's or the calculator's base point to the list whose
@@ -166,14 +152,16 @@ std::unique_ptr<THIMainForm> MakeMainForm(ElementContext& context) {
 // that hold them are initialised, in their order of declaration.
 TClassMainForm_D862FC::TClassMainForm_D862FC(tk::Toolkit& toolkit, tk::Services& services)
     : context_{toolkit, services, events_, initMan_}, mainForm_(MakeMainForm(context_)) {
-  SetUpElements();
+  TabStops stops;
+  SetUpElements(stops);
+  mainForm_->SetTabOrder(InTabOrder(stops));
   mainForm_->EnableTabNavigation();
 }
 
-void TClassMainForm_D862FC::SetUpElements() {
-  SetUpCalculator();
-  SetUpBottomRow();
-  SetUpConverter();
+void TClassMainForm_D862FC::SetUpElements(TabStops& stops) {
+  SetUpCalculator(stops);
+  SetUpBottomRow(stops);
+  SetUpConverter(stops);
 
   // The system menu is the main window's; the start of the run takes the
   // maximise box away.
@@ -183,7 +171,7 @@ void TClassMainForm_D862FC::SetUpElements() {
 }
 
 // The calculator's elements and the rule between operand 2 and the result.
-void TClassMainForm_D862FC::SetUpCalculator() {
+void TClassMainForm_D862FC::SetUpCalculator(TabStops& stops) {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
@@ -199,13 +187,12 @@ void TClassMainForm_D862FC::SetUpCalculator() {
   JoinToBaseList(calculator.ResultBase, events, resultBaseList_);
   calculator.onResult.Join(events, calcResultBox_, &THIEdit::doText);
 
-  // The calculator's six Tab stops.
-  InitInTabOrder({WriteBaseList(resultBaseList_, layout::kResultBaseList, services),
-                  WriteBaseList(operand2BaseList_, layout::kOperand2BaseList, services),
-                  WriteBaseList(operand1BaseList_, layout::kOperand1BaseList, services),
-                  WriteEdit(calcResultBox_, layout::kCalcResultBox),
-                  WriteEdit(operand2Box_, layout::kOperand2Box),
-                  WriteEdit(operand1Box_, layout::kOperand1Box)});
+  SetUpBaseList(resultBaseList_, layout::kResultBaseList, services, stops);
+  SetUpBaseList(operand2BaseList_, layout::kOperand2BaseList, services, stops);
+  SetUpBaseList(operand1BaseList_, layout::kOperand1BaseList, services, stops);
+  SetUpEdit(calcResultBox_, layout::kCalcResultBox, stops);
+  SetUpEdit(operand2Box_, layout::kOperand2Box, stops);
+  SetUpEdit(operand1Box_, layout::kOperand1Box, stops);
 
   // Each ">" copies the result box's text into its operand box.
   copierToOperand2_.Data.Join(events, calcResultReader_, &THIGetData::Output);
@@ -215,28 +202,28 @@ void TClassMainForm_D862FC::SetUpCalculator() {
   calcResultReader_.Count = 2;
   calcResultReader_.Data.Join(events, calcResultBox_, &THIEdit::Text);
   SetUpButton(copyToOperand2Button_, layout::kCopyToOperand2Button, events, copierToOperand2_,
-              &THIDoData::doData);
+              &THIDoData::doData, stops);
   SetUpButton(copyToOperand1Button_, layout::kCopyToOperand1Button, events, copierToOperand1_,
-              &THIDoData::doData);
+              &THIDoData::doData, stops);
 
   // Each operation button comes in on the input of its operation, which the
   // selector passes on to the calculator as the operation's index.
   THIChanelToIndex& selector = operationSelector_;
   const auto toSelector = &THIChanelToIndex::doChannel;
   SetUpButton(multiplyButton_, layout::kMultiplyButton, events, selector, toSelector,
-              OperationIndex(Operation::kMultiply));
+              stops, OperationIndex(Operation::kMultiply));
   SetUpButton(divideButton_, layout::kDivideButton, events, selector, toSelector,
-              OperationIndex(Operation::kDivide));
+              stops, OperationIndex(Operation::kDivide));
   SetUpButton(subtractButton_, layout::kSubtractButton, events, selector, toSelector,
-              OperationIndex(Operation::kSubtract));
+              stops, OperationIndex(Operation::kSubtract));
   SetUpButton(addButton_, layout::kAddButton, events, selector, toSelector,
-              OperationIndex(Operation::kAdd));
+              stops, OperationIndex(Operation::kAdd));
 
   SetUpLabel(resultRule_, layout::kResultRule);
 }
 
 // The separators and the bottom buttons with the elements they press.
-void TClassMainForm_D862FC::SetUpBottomRow() {
+void TClassMainForm_D862FC::SetUpBottomRow(TabStops& stops) {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
@@ -261,13 +248,13 @@ void TClassMainForm_D862FC::SetUpBottomRow() {
   about.DefaultButton = THIMessage::kFirstButton;
 
   SetUpButton(advertButton_, layout::kAdvertButton, events, advertOpener_,
-              &THIInlineCode_D7B6D4::doAdvert);
-  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen);
-  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage);
+              &THIInlineCode_D7B6D4::doAdvert, stops);
+  SetUpButton(siteButton_, layout::kSiteButton, events, siteOpener_, &THIWinExec::doShellOpen, stops);
+  SetUpButton(aboutButton_, layout::kAboutButton, events, about, &THIMessage::doMessage, stops);
 }
 
 // The converter's elements.
-void TClassMainForm_D862FC::SetUpConverter() {
+void TClassMainForm_D862FC::SetUpConverter(TabStops& stops) {
   EventSwitch& events = events_;
   tk::Services& services = context_.services;
 
@@ -285,13 +272,12 @@ void TClassMainForm_D862FC::SetUpConverter() {
   JoinToBaseList(digitsToNumber_.Base, events, sourceBaseList_);
   digitsToNumber_.onResult.Join(events, numberToDigits_, &THIAnyTen::doConvert);
 
-  // The converter's four Tab stops, the last ones.
-  InitInTabOrder({WriteEdit(convertedBox_, layout::kConvertedBox),
-                  WriteBaseList(targetBaseList_, layout::kTargetBaseList, services),
-                  WriteBaseList(sourceBaseList_, layout::kSourceBaseList, services),
-                  WriteEdit(numberBox_, layout::kNumberBox)});
+  SetUpEdit(convertedBox_, layout::kConvertedBox, stops);
+  SetUpBaseList(targetBaseList_, layout::kTargetBaseList, services, stops);
+  SetUpBaseList(sourceBaseList_, layout::kSourceBaseList, services, stops);
+  SetUpEdit(numberBox_, layout::kNumberBox, stops);
   SetUpButton(resultButton_, layout::kResultButton, events, digitsToNumber_,
-              &THIAnyTen::doConvert);
+              &THIAnyTen::doConvert, stops);
   SetUpLabel(targetLabel_, layout::kTargetLabel);
   SetUpLabel(sourceLabel_, layout::kSourceLabel);
   SetUpLabel(numberLabel_, layout::kNumberLabel);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/layout.h"
 #include "app/web_addresses.h"
 #include "elements/kinds/advert.h"
 #include "elements/kinds/any_ten.h"
@@ -30,6 +33,11 @@
 // and delivers nothing; Start begins the run.
 class TClassMainForm_D862FC {
  public:
+  // The element of each Tab stop with its place in the layout, as the
+  // scheme sets them up; the Tab order takes them in the order of
+  // layout::kTabOrder.
+  using TabStops = std::vector<std::pair<const layout::Control*, THIWin*>>;
+
   TClassMainForm_D862FC(tk::Toolkit& toolkit, tk::Services& services);
   // Destroys the elements in creation order, the main window last.
   ~TClassMainForm_D862FC() = default;
@@ -46,14 +54,12 @@ class TClassMainForm_D862FC {
  private:
   // Writes every element's settings, joins its links and Inits the visual
   // ones, in three parts: the calculator, the bottom row with the
-  // separators, then the converter. The controls that are not made with
-  // their elements come in that order: the calculator's edit boxes and
-  // lists, the separators' panels, the converter's boxes and lists; the boxes
-  // and lists of each part in the order of layout::kTabOrder.
-  void SetUpElements();
-  void SetUpCalculator();
-  void SetUpBottomRow();
-  void SetUpConverter();
+  // separators, then the converter; each part adds its Tab stops to
+  // `stops`.
+  void SetUpElements(TabStops& stops);
+  void SetUpCalculator(TabStops& stops);
+  void SetUpBottomRow(TabStops& stops);
+  void SetUpConverter(TabStops& stops);
 
   // Makes a visual element whose control sits on the main window.
   template <class Kind>
@@ -75,9 +81,7 @@ class TClassMainForm_D862FC {
 
   // The other elements, made with nothing set in the order they are declared
   // here, which the column on the right numbers. Labels and buttons make
-  // their platform controls as they are made, so the buttons take the first
-  // places of the Tab order (layout::kTabOrder), in this order, before every
-  // edit box and list.
+  // their platform controls as they are made.
   THILabel& resultRule_ = MakeOnWindow<THILabel>();                            //  2
   THIEdit& numberBox_ = MakeOnWindow<THIEdit>();                               //  3
   THILabel& numberLabel_ = MakeOnWindow<THILabel>();                           //  4

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -122,10 +123,12 @@ class Window {
   virtual ~Window() = default;
 
   // The number that names the window while it exists, as a datum carries
-  // it: never 0, and no two windows have the same one at once.
+  // it: no two windows have the same one at once. It is 0 only for a
+  // control whose window is not made yet: the windows of a main window's
+  // controls are made as the main window first shows.
   virtual std::int32_t Handle() const = 0;
   // Number given by the main window's counter when the control was made
-  // (0 for the main window itself); Tab visits the controls in this order.
+  // (0 for the main window itself).
   virtual int CreationNumber() const = 0;
 
   virtual void SetPosition(int left, int top) = 0;
@@ -234,6 +237,12 @@ class MainWindow : public virtual Window {
   // Called on every request to close the window; returning true accepts it,
   // and the window then ends the message loop instead of being destroyed.
   virtual void SetOnClose(std::function<bool()> handler) = 0;
+  // The order Tab visits the window's buttons, edit boxes and lists in:
+  // those of `controls` first, in its order, then the others in the order
+  // they were made (the order of them all until this is called). The first
+  // becomes the control that gets the focus as the window is activated.
+  // Any other control is passed over.
+  virtual void SetTabOrder(const std::vector<const Window*>& controls) = 0;
   // Switches Tab and Shift+Tab navigation on for the window's controls.
   virtual void EnableTabNavigation() = 0;
 };

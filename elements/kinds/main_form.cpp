@@ -54,6 +54,13 @@ void THIMainForm::Start() {
   ctx_.initMan.Run();
 }
 
+void THIMainForm::SetTabOrder(const std::vector<THIWin*>& elements) {
+  std::vector<const tk::Window*> controls;
+  controls.reserve(elements.size());
+  for (THIWin* element : elements) controls.push_back(&element->Control());
+  Window().SetTabOrder(controls);
+}
+
 void THIMainForm::EnableTabNavigation() { Window().EnableTabNavigation(); }
 
 bool THIMainForm::AcceptClose() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "elements/kinds/win.h"
 #include "elements/runtime/link.h"
@@ -35,6 +36,9 @@ class THIMainForm : public THIWin {
   // Makes the application visible, turns the event switch on and runs the
   // deferred-initialisation list.
   void Start();
+  // The order Tab visits the controls of `elements` in, the window's other
+  // buttons, edit boxes and lists after them in the order they were made.
+  void SetTabOrder(const std::vector<THIWin*>& elements);
   // Switches Tab and Shift+Tab navigation on for the window's controls.
   void EnableTabNavigation();
 

@@ -41,7 +41,9 @@ class THIWin {
   virtual void Init();
 
   // Data point: the control's handle as an integer, the control being made
-  // first if it does not exist yet.
+  // first if it does not exist yet. A control on the main window has its
+  // window, and so a handle other than 0, once the main window shows; the
+  // main window's own is there from its start.
   void Handle(TData& out, std::uint16_t index);
 
   // The platform control, made first if it does not exist yet.

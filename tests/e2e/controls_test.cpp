@@ -148,8 +148,9 @@ TEST_F(Controls, NamingLabelsStandJustAboveTheirControlsOverNoOther) {
   EXPECT_GT(depth(rule), depth(At(layout::kOperand2BaseList)));
 }
 
-// The tab order: creation order, not places (buttons first, then the boxes
-// and lists from the calculator's result list up to the number box).
+// The tab order, not by places: the buttons first, then the boxes and lists
+// from the calculator's result list up to the number box. Tab walks it
+// forwards, Shift+Tab backwards.
 constexpr Place kTabStops[] = {
     layout::kResultButton,         layout::kAboutButton,    layout::kSiteButton,
     layout::kAdvertButton,         layout::kAddButton,      layout::kSubtractButton,
@@ -160,30 +161,30 @@ constexpr Place kTabStops[] = {
     layout::kSourceBaseList,       layout::kNumberBox,
 };
 
-TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
-  const Input& input = app().input();
+// Each press of `modifiers`+Tab from "Результат", twenty in all, moves
+// the focus to the next stop of the tab order, or with `backwards` to the
+// one before, and the last back to "Результат".
+void WalkTheTabOrder(const Oltero& app, bool backwards, std::initializer_list<WORD> modifiers) {
+  const Input& input = app.input();
+  const auto At = [&app](Place place) { return app.At(place); };
   ASSERT_EQ(input.Focus(), At(layout::kResultButton));
-  for (size_t i = 1; i <= std::size(kTabStops); ++i) {
-    const Place next = kTabStops[i % std::size(kTabStops)];
-    SCOPED_TRACE("Tab number " + std::to_string(i) + ", to the control " + Where(next));
+  const std::size_t stops = std::size(kTabStops);
+  for (std::size_t i = 1; i <= stops; ++i) {
+    const Place next = kTabStops[(backwards ? stops - i : i) % stops];
+    SCOPED_TRACE("press number " + std::to_string(i) + ", to the control " + Where(next));
     const HWND before = input.Focus();
-    input.Key(VK_TAB);
+    input.Key(VK_TAB, modifiers);
     ASSERT_TRUE(WaitUntil([&] { return input.Focus() != before; })) << "the focus did not move";
     ASSERT_EQ(input.Focus(), At(next));
   }
 }
 
-TEST_F(Controls, ShiftTabGoesBackwardsFromResultToTheNumberBox) {
-  const Input& input = app().input();
-  ASSERT_EQ(input.Focus(), At(layout::kResultButton));
-  for (Place previous : {layout::kNumberBox, layout::kSourceBaseList, layout::kTargetBaseList,
-                         layout::kConvertedBox}) {
-    SCOPED_TRACE("Shift+Tab to the control " + Where(previous));
-    const HWND before = input.Focus();
-    input.Key(VK_TAB, {VK_SHIFT});
-    ASSERT_TRUE(WaitUntil([&] { return input.Focus() != before; })) << "the focus did not move";
-    ASSERT_EQ(input.Focus(), At(previous));
-  }
+TEST_F(Controls, TabVisitsTheTwentyStopsInOrderAndComesBackToResult) {
+  WalkTheTabOrder(app(), false, {});
+}
+
+TEST_F(Controls, ShiftTabVisitsThemBackwardsFromResultToTheNumberBox) {
+  WalkTheTabOrder(app(), true, {VK_SHIFT});
 }
 
 TEST_F(Controls, TabIsNeverTypedIntoABox) {

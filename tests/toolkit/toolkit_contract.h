@@ -264,6 +264,30 @@ TYPED_TEST_P(ToolkitContract, TabVisitsTheEnabledVisibleStopsInCreationOrderAndW
   }
 }
 
+// Given an order, Tab follows it, the stops it leaves out after it in the
+// order they were made, and the first of it has the focus at first.
+TYPED_TEST_P(ToolkitContract, TabFollowsTheOrderGivenThenTheOtherStopsInCreationOrder) {
+  tk::Button& button1 = this->MakeButton({35, 85, 65, 20});
+  tk::Button& button2 = this->MakeButton({5, 120, 30, 20});
+  tk::Label& label = this->MakeLabel({5, 10, 80, 14});
+  tk::EditBox& edit = this->MakeEdit({105, 85, 120, 20});
+  tk::List& list = this->MakeList({105, 35, 120, 21});
+  const std::initializer_list<tk::Window*> all = {&button1, &button2, &label, &edit, &list};
+  this->window->SetTabOrder({&list, &label, &button2});
+  this->window->EnableTabNavigation();
+  this->driver.Show(*this->window);
+  EXPECT_EQ(this->Focused(all), &list) << "the first of the order has the focus at first";
+  for (tk::Window* next : std::initializer_list<tk::Window*>{&button2, &button1, &edit, &list}) {
+    this->driver.PressTab(false, false);
+    EXPECT_EQ(this->Focused(all), next);
+  }
+  for (tk::Window* previous :
+       std::initializer_list<tk::Window*>{&edit, &button1, &button2, &list}) {
+    this->driver.PressTab(true, false);
+    EXPECT_EQ(this->Focused(all), previous);
+  }
+}
+
 TYPED_TEST_P(ToolkitContract, TabMovesNothingBeforeNavigationIsOn) {
   tk::Button& first = this->MakeButton({35, 85, 65, 20});
   tk::Button& second = this->MakeButton({5, 120, 30, 20});
@@ -367,6 +391,7 @@ REGISTER_TYPED_TEST_SUITE_P(ToolkitContract,
                             TheMainWindowIsHiddenUntilTheLoopShowsIt,
                             AButtonRaisesOneClickPerPressAndNoneWhileDisabled,
                             TabVisitsTheEnabledVisibleStopsInCreationOrderAndWraps,
+                            TabFollowsTheOrderGivenThenTheOtherStopsInCreationOrder,
                             TabMovesNothingBeforeNavigationIsOn,
                             OnlyButtonsEditBoxesAndListsTakeTheFocus,
                             ALabelMeasuresTextInItsOwnFont,

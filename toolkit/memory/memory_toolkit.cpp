@@ -133,6 +133,18 @@ void MemoryMainWindow::RemoveMaximizeBox() {
   ++maximizeBoxRemovals;
 }
 
+// The first of the order that Tab stops at becomes the current control.
+void MemoryMainWindow::SetTabOrder(const std::vector<const Window*>& controls) {
+  tabOrder = controls;
+  if (!toolkit_) return;
+  for (MemoryWindow* control : toolkit_->TabSequenceOf(*this)) {
+    if (control->TakesTab()) {
+      currentControl = control;
+      return;
+    }
+  }
+}
+
 void MemoryMainWindow::Focus() {
   if (currentControl) {
     currentControl->Focus();
@@ -262,19 +274,33 @@ void MemoryToolkit::SelectItem(Window& list, int index) {
   dynamic_cast<MemoryList&>(list).Select(index);
 }
 
+std::vector<MemoryWindow*> MemoryToolkit::TabSequenceOf(const MemoryMainWindow& window) const {
+  std::vector<MemoryWindow*> controls;
+  for (MemoryWindow* control : windows_) {
+    if (control->parent == &window) controls.push_back(control);
+  }
+  std::vector<int> order;
+  for (const Window* given : window.tabOrder) {
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+      if (static_cast<const Window*>(controls[k]) == given) order.push_back(static_cast<int>(k));
+    }
+  }
+  std::vector<MemoryWindow*> sequence;
+  for (int position : TabSequence(controls.size(), order)) sequence.push_back(controls[position]);
+  return sequence;
+}
+
 void MemoryToolkit::PressTab(bool shift, bool ctrl) {
   if (ctrl || !focused_ || !focused_->parent) return;
   MemoryMainWindow* window = focused_->parent;
   if (!window->tabNavigation) return;
-  std::vector<MemoryWindow*> candidates;
-  std::vector<TabStop> stops;
-  for (MemoryWindow* control : windows_) {
-    if (control->parent != window) continue;
-    candidates.push_back(control);
-    stops.push_back({control->creationNumber, control->IsTabStop()});
-  }
-  int next = NextTabStop(stops, focused_->creationNumber, shift);
-  if (next >= 0) candidates[next]->Focus();
+  const std::vector<MemoryWindow*> sequence = TabSequenceOf(*window);
+  std::vector<bool> eligible;
+  for (const MemoryWindow* control : sequence) eligible.push_back(control->IsTabStop());
+  const auto found = std::find(sequence.begin(), sequence.end(), focused_);
+  const int from = found == sequence.end() ? -1 : static_cast<int>(found - sequence.begin());
+  const int next = NextTabStop(eligible, from, shift);
+  if (next >= 0) sequence[next]->Focus();
 }
 
 void MemoryToolkit::Activate() {

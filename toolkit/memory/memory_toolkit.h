@@ -64,12 +64,12 @@ class MemoryWindow : public virtual Window {
   // Whether Tab can move the focus here: a button, edit box or list that is
   // visible and enabled.
   bool IsTabStop() const { return TakesTab() && visible && enabled; }
-
- protected:
-  MemoryWindow(MemoryToolkit& toolkit, ControlKind kind, MemoryMainWindow* parent);
   // Buttons, edit boxes and lists: they take the focus, and Tab moves it
   // from them.
   virtual bool TakesTab() const { return false; }
+
+ protected:
+  MemoryWindow(MemoryToolkit& toolkit, ControlKind kind, MemoryMainWindow* parent);
 
   MemoryToolkit* toolkit_;
 
@@ -112,7 +112,7 @@ class MemoryEditBox final : public EditBox, public MemoryWindow {
   void SetTextLimit(int limit) override { textLimit = limit; }
   void SetOnChange(std::function<void()> handler) override { onChange = std::move(handler); }
 
- protected:
+ public:
   bool TakesTab() const override { return true; }
 };
 
@@ -138,7 +138,7 @@ class MemoryList final : public List, public MemoryWindow {
   int Selected() const override { return selected; }
   void Select(int index) override;
 
- protected:
+ public:
   bool TakesTab() const override { return true; }
 };
 
@@ -149,7 +149,7 @@ class MemoryButton final : public Button, public MemoryWindow {
 
   void SetOnClick(std::function<void()> handler) override { onClick = std::move(handler); }
 
- protected:
+ public:
   bool TakesTab() const override { return true; }
 };
 
@@ -170,6 +170,8 @@ class MemoryMainWindow final : public MainWindow, public MemoryWindow {
   bool maximizeBox = true;
   int maximizeBoxRemovals = 0;
   bool tabNavigation = false;
+  // The controls Tab visits first, in this order, as last given.
+  std::vector<const Window*> tabOrder;
   // The control that gets the focus when the window does, and the counter
   // that numbers the window's controls.
   MemoryWindow* currentControl = nullptr;
@@ -181,6 +183,7 @@ class MemoryMainWindow final : public MainWindow, public MemoryWindow {
   void SetOpacity(int alpha) override { opacity = alpha; }
   void RemoveMaximizeBox() override;
   void SetOnClose(std::function<bool()> handler) override { onClose = std::move(handler); }
+  void SetTabOrder(const std::vector<const Window*>& controls) override;
   void EnableTabNavigation() override { tabNavigation = true; }
   // The focus goes to the current control.
   void Focus() override;
@@ -262,6 +265,8 @@ class MemoryToolkit : public Toolkit, public Services {
   // The first live window of the kind at this position, or null.
   MemoryWindow* FindAt(ControlKind kind, int left, int top) const;
   MemoryWindow* FocusedControl() const { return focused_; }
+  // The controls of `window` in the order Tab visits them.
+  std::vector<MemoryWindow*> TabSequenceOf(const MemoryMainWindow& window) const;
 
   // User actions. Handlers run guarded, as the Win32 backend runs them.
   // A press of an enabled, visible button.

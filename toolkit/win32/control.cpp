@@ -14,43 +14,39 @@ Win32Control::~Win32Control() {
 }
 
 void Win32Control::RegisterStandardChild(const wchar_t* className, DWORD style, DWORD exStyle) {
-  Register({className, style, exStyle, false, {}});
+  Register({className, style, exStyle, false, {}, {}});
 }
 
 void Win32Control::RegisterOwnChild(const wchar_t* className, DWORD style) {
-  Register({className, style, 0, true, {}});
+  Register({className, style, 0, true, {}, {}});
 }
 
 // Under wine every window made and every move of it is a call to the window
 // server: a control made only once its settings are known is made in its
 // place, with its text and style, in one call.
-void Win32Control::Register(WindowToMake toMake) {
-  toMake_ = std::move(toMake);
+void Win32Control::Register(Held held) {
+  held_ = std::move(held);
   creationNumber_ = host_.Register(*this);
-  if (IsWindowVisible(host_.ParentWindow())) EnsureWindow();
-}
-
-HWND Win32Control::EnsureWindow() const {
-  if (toMake_) const_cast<Win32Control*>(this)->Make();
-  return Hwnd();
+  if (IsWindowVisible(host_.ParentWindow())) Make();
 }
 
 void Win32Control::Make() {
-  const WindowToMake toMake = std::move(*toMake_);
-  toMake_.reset();
+  if (!held_) return;
+  const Held held = std::move(*held_);
+  held_.reset();
   const Rect place = host_.Scale().Map(Layout());
-  const std::wstring text = ToWide(toMake.text);
-  if (toMake.ownClass) {
-    CreateOwnWindow(toMake.className, toMake.style, toMake.exStyle, host_.ParentWindow(),
-                    text.c_str(), place);
+  const std::wstring text = ToWide(held.text);
+  if (held.ownClass) {
+    CreateOwnWindow(held.className, held.style, held.exStyle, host_.ParentWindow(), text.c_str(),
+                    place);
   } else {
-    CreateStandardControl(toMake.className, toMake.style, toMake.exStyle, host_.ParentWindow(),
+    CreateStandardControl(held.className, held.style, held.exStyle, host_.ParentWindow(),
                           text.c_str(), place);
   }
   if (!Hwnd()) return;
   PlaceInZOrder();
   if (CurrentFont()) SetWindowFont(Hwnd(), CurrentFont(), false);
-  Made();
+  Made(held);
 }
 
 void Win32Control::PlaceInZOrder() {
@@ -62,15 +58,15 @@ void Win32Control::PlaceInZOrder() {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-LONG_PTR Win32Control::CurrentStyle() const { return toMake_ ? toMake_->style : Style(Hwnd()); }
+LONG_PTR Win32Control::CurrentStyle() const { return held_ ? held_->style : Style(Hwnd()); }
 
 LONG_PTR Win32Control::CurrentExStyle() const {
-  return toMake_ ? toMake_->exStyle : ExStyle(Hwnd());
+  return held_ ? held_->exStyle : ExStyle(Hwnd());
 }
 
 void Win32Control::ChangeExStyleTo(LONG_PTR exStyle) {
-  if (toMake_) {
-    toMake_->exStyle = static_cast<DWORD>(exStyle);
+  if (held_) {
+    held_->exStyle = static_cast<DWORD>(exStyle);
   } else if (exStyle != ExStyle(Hwnd())) {
     ChangeExStyle(Hwnd(), exStyle);
     RecomputeFrame(Hwnd());
@@ -78,11 +74,11 @@ void Win32Control::ChangeExStyleTo(LONG_PTR exStyle) {
 }
 
 void Win32Control::HoldStyleBit(DWORD bit, bool on) {
-  toMake_->style = on ? toMake_->style | bit : toMake_->style & ~bit;
+  held_->style = on ? held_->style | bit : held_->style & ~bit;
 }
 
 void Win32Control::SetEnabled(bool on) {
-  if (toMake_) {
+  if (held_) {
     HoldStyleBit(WS_DISABLED, !on);
   } else {
     ToolkitWindow::SetEnabled(on);
@@ -92,7 +88,7 @@ void Win32Control::SetEnabled(bool on) {
 bool Win32Control::IsEnabled() const { return (CurrentStyle() & WS_DISABLED) == 0; }
 
 void Win32Control::SetVisible(bool on) {
-  if (toMake_) {
+  if (held_) {
     HoldStyleBit(WS_VISIBLE, on);
   } else {
     ToolkitWindow::SetVisible(on);
@@ -102,26 +98,22 @@ void Win32Control::SetVisible(bool on) {
 bool Win32Control::IsVisible() const { return (CurrentStyle() & WS_VISIBLE) != 0; }
 
 void Win32Control::SetText(const std::string& text) {
-  if (toMake_ && HoldsTextForWindow(text)) {
-    // As the window would keep it: up to the first zero.
-    toMake_->text = text.substr(0, text.find('\0'));
-    return;
+  if (Held* held = Unmade()) {
+    held->text = AsKept(text);
+  } else {
+    ToolkitWindow::SetText(text);
   }
-  EnsureWindow();
-  ToolkitWindow::SetText(text);
 }
 
-std::string Win32Control::Text() const { return toMake_ ? toMake_->text : ToolkitWindow::Text(); }
-
-// The elements name a control by its window's handle: the window is made
-// for it.
-std::int32_t Win32Control::Handle() const {
-  EnsureWindow();
-  return ToolkitWindow::Handle();
-}
+std::string Win32Control::Text() const { return held_ ? held_->text : ToolkitWindow::Text(); }
 
 void Win32Control::Focus() {
-  if (IsTabStop()) SetFocus(EnsureWindow());
+  if (!IsTabStop()) return;
+  if (Hwnd()) {
+    SetFocus(Hwnd());
+  } else {
+    host_.SetCurrent(*this);
+  }
 }
 
 void Win32Control::ApplyLayout() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/control_host.h"
@@ -13,11 +14,12 @@
 namespace tk::win32 {
 
 // A control on a host window: numbered by the host as it is made, with
-// Tab navigation for the kinds that are tab stops. Its window is made in
-// one place, EnsureWindow: when a setting needs it, or as the host shows
-// its controls; until then the settings that have a place before the window
-// are held in one value, and each setting below reads and writes that value
-// or the window.
+// Tab navigation for the kinds that are tab stops. Its window is made at
+// one moment, by Make: as the host comes on the screen, which makes the
+// windows of all its controls in the order they stand, or at once on a host
+// already on the screen. Until then everything set on the control is held
+// in one value, Held; every setter writes that value or, once the window
+// is made, acts on the window, and every getter reads one or the other.
 class Win32Control : public ToolkitWindow {
  public:
   int CreationNumber() const override { return creationNumber_; }
@@ -27,15 +29,16 @@ class Win32Control : public ToolkitWindow {
   bool IsVisible() const override;
   void SetText(const std::string& text) override;
   std::string Text() const override;
-  std::int32_t Handle() const override;
+  // Before the window is made, the control becomes the one its host gives
+  // the focus to as the host is activated.
   void Focus() override;
 
   // The window the control sits on.
   ControlHost& Host() const { return host_; }
 
-  // Makes the control's window now, if it is not made yet, in its place in
-  // the layout, with the settings held for it; gives the window.
-  HWND EnsureWindow() const;
+  // Makes the control's window, once: in its place in the layout and its
+  // place among its siblings, with everything held for it.
+  void Make();
   // Buttons, edit boxes and lists; labels and panels are not.
   virtual bool IsTabStop() const { return false; }
   // What decides where the control's window stands among its siblings; a
@@ -55,6 +58,23 @@ class Win32Control : public ToolkitWindow {
   virtual void OnCommand(int) {}
 
  protected:
+  // What the control holds until its window is made, and makes it with.
+  struct Held {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+    bool ownClass;
+    // As the window will keep it.
+    std::string text;
+    // A list's items and the position of its selected one (-1 for none).
+    std::vector<std::string> items;
+    int selected = -1;
+    // An edit box's or a list's limit of what can be typed; 0 none.
+    int textLimit = 0;
+    // A list's width of the part that drops down; 0 as wide as the list.
+    int dropDownWidth = 0;
+  };
+
   // A control on `host`, made with the toolkit, the services and the
   // cache of its host.
   explicit Win32Control(ControlHost& host);
@@ -69,13 +89,16 @@ class Win32Control : public ToolkitWindow {
   void RegisterStandardChild(const wchar_t* className, DWORD style, DWORD exStyle);
   void RegisterOwnChild(const wchar_t* className, DWORD style);
 
-  // What a kind of control does once its window is made.
-  virtual void Made() {}
-  // Whether a text set before the window is made is held for it: a window
-  // of most kinds takes a text just as it is given (up to a zero); an edit
-  // box or a list may change it as it takes it (letter case, line breaks),
-  // and holds only an empty one.
-  virtual bool HoldsTextForWindow(const std::string&) const { return true; }
+  // What the control holds for its window; null once the window is made.
+  Held* Unmade() { return held_ ? &*held_ : nullptr; }
+  const Held* Unmade() const { return held_ ? &*held_ : nullptr; }
+  // What a kind of control does once its window is made, with what was
+  // held for it beyond the place, the style and the text.
+  virtual void Made(const Held&) {}
+  // A text as the window of the kind keeps it: up to the first zero.
+  virtual std::string AsKept(const std::string& text) const {
+    return text.substr(0, text.find('\0'));
+  }
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -89,25 +112,14 @@ class Win32Control : public ToolkitWindow {
   Rect ScreenBounds() const;
 
  private:
-  // What the control holds until its window is made, and makes it with.
-  struct WindowToMake {
-    const wchar_t* className;
-    DWORD style;
-    DWORD exStyle;
-    bool ownClass;
-    std::string text;
-  };
-
-  void Register(WindowToMake toMake);
+  void Register(Held held);
   // Sets or clears a bit of the style held for the window to be made.
   void HoldStyleBit(DWORD bit, bool on);
-  // Makes the window from the held settings.
-  void Make();
 
   ControlHost& host_;
   int creationNumber_ = 0;
   // Present until the window is made.
-  std::optional<WindowToMake> toMake_;
+  std::optional<Held> held_;
 };
 
 }  // namespace tk::win32

@@ -63,4 +63,26 @@ FontUnits UnitsOf(HDC dc) {
   return {AverageCharWidth(extent.cx), static_cast<int>(metrics.tmHeight)};
 }
 
+WindowSize SizeFor(Size layout, DWORD style, DWORD exStyle, const LayoutScale& scale, int dpi) {
+  const RECT layoutFrame = FrameFor(style, exStyle, kLayoutDpi);
+  const Size client = scale.MapSize({layout.width - (layoutFrame.right - layoutFrame.left),
+                                     layout.height - (layoutFrame.bottom - layoutFrame.top)});
+  const RECT frame = FrameFor(style, exStyle, dpi);
+  return {client,
+          {client.width + (frame.right - frame.left), client.height + (frame.bottom - frame.top)}};
+}
+
+HICON IconFor(const std::wstring& name, int dpi, Icon& own) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const int width = SystemMetric(SM_CXICON, dpi), height = SystemMetric(SM_CYICON, dpi);
+  HICON icon = nullptr;
+  if (width == GetSystemMetrics(SM_CXICON) && height == GetSystemMetrics(SM_CYICON)) {
+    icon = LoadIconW(instance, name.c_str());
+  } else {
+    own = Icon(static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, width, height, 0)));
+    icon = own.Get();
+  }
+  return icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 }  // namespace tk::win32

@@ -1,5 +1,6 @@
 #include "toolkit/win32/edit_box.h"
 
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace tk::win32 {
@@ -18,8 +19,21 @@ DWORD EditStyle(const EditOptions& options) {
 }  // namespace
 
 EditBox::EditBox(ControlHost& host, const EditOptions& options)
-    : Win32Control(host) {
+    : Win32Control(host), letterCase_(options.letterCase) {
   RegisterStandardChild(L"EDIT", EditStyle(options), WS_EX_CLIENTEDGE);
+}
+
+void EditBox::SetText(const std::string& text) {
+  Win32Control::SetText(text);
+  if (Unmade() && onChange_) onChange_();
+}
+
+std::string EditBox::AsKept(const std::string& text) const {
+  std::wstring wide = ToWide(Win32Control::AsKept(text));
+  const DWORD length = static_cast<DWORD>(wide.size());
+  if (letterCase_ == LetterCase::Upper) CharUpperBuffW(wide.data(), length);
+  if (letterCase_ == LetterCase::Lower) CharLowerBuffW(wide.data(), length);
+  return FromWide(wide);
 }
 
 void EditBox::SetEdge3D(bool on) {
@@ -27,7 +41,17 @@ void EditBox::SetEdge3D(bool on) {
   ChangeExStyleTo(on ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
 }
 
-void EditBox::SetTextLimit(int limit) { SendMessageW(EnsureWindow(), EM_SETLIMITTEXT, limit, 0); }
+void EditBox::SetTextLimit(int limit) {
+  if (Held* held = Unmade()) {
+    held->textLimit = limit;
+  } else {
+    SendMessageW(Hwnd(), EM_SETLIMITTEXT, limit, 0);
+  }
+}
+
+void EditBox::Made(const Held& held) {
+  if (held.textLimit != 0) SendMessageW(Hwnd(), EM_SETLIMITTEXT, held.textLimit, 0);
+}
 
 void EditBox::OnCommand(int code) {
   if (code == EN_CHANGE && onChange_) onChange_();

@@ -21,12 +21,18 @@ HFONT GdiCache::FontFor(const TFontRec& font, int dpi) {
   return handle;
 }
 
-HBRUSH GdiCache::BrushFor(COLORREF colour) {
+HBRUSH GdiCache::TakeBrush(COLORREF colour) {
   auto found = brushes_.find(colour);
   if (found == brushes_.end()) {
-    found = brushes_.emplace(colour, Brush(CreateSolidBrush(colour))).first;
+    found = brushes_.emplace(colour, SharedBrush{Brush(CreateSolidBrush(colour)), 0}).first;
   }
-  return found->second.Get();
+  ++found->second.users;
+  return found->second.brush.Get();
+}
+
+void GdiCache::ReleaseBrush(COLORREF colour) {
+  auto found = brushes_.find(colour);
+  if (found != brushes_.end() && --found->second.users == 0) brushes_.erase(found);
 }
 
 namespace {

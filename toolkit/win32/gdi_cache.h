@@ -14,9 +14,10 @@ namespace tk::win32 {
 
 // The fonts and brushes of the toolkit's windows, the system colours they
 // are painted in and the frame of a list: controls with equal font
-// descriptions share one font object, and equal colours one brush. The
-// cache owns them all and deletes them when it goes, after the windows that
-// use them.
+// descriptions share one font object, and windows of equal colours one
+// brush. The cache owns them all: a brush goes with the last window that
+// paints with it, the fonts when the cache goes, after the windows that use
+// them.
 class GdiCache {
  public:
   GdiCache() = default;
@@ -26,10 +27,10 @@ class GdiCache {
   // A font whose character cell is the size plus 6 pixels high on a 96-DPI
   // screen, and as much higher as a screen of `dpi` dots per inch needs.
   HFONT FontFor(const TFontRec& font, int dpi);
-  HBRUSH BrushFor(COLORREF colour);
-  // Deletes every brush, once the system colours have changed; the windows
-  // take their brushes anew.
-  void ForgetBrushes() { brushes_.clear(); }
+  // The brush of `colour` for a window that paints with it, until the
+  // window gives it back with ReleaseBrush (as it takes another or goes).
+  HBRUSH TakeBrush(COLORREF colour);
+  void ReleaseBrush(COLORREF colour);
 
   // The system colour at `index` (COLOR_WINDOW, ...). Every system colour
   // the toolkit paints in is read here: from the system, or from the source
@@ -60,7 +61,11 @@ class GdiCache {
     Font font;
   };
   std::vector<MadeFont> fonts_;
-  std::map<COLORREF, Brush> brushes_;
+  struct SharedBrush {
+    Brush brush;
+    int users;
+  };
+  std::map<COLORREF, SharedBrush> brushes_;
   std::optional<int> listFrame_;
   SystemColourSource systemColour_ = [](int index) -> COLORREF { return GetSysColor(index); };
 };

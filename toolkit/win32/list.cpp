@@ -1,7 +1,10 @@
 #include "toolkit/win32/list.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
@@ -19,6 +22,12 @@ int ItemCountOf(HWND combo) {
 
 void AddItemTo(HWND combo, const std::wstring& item) {
   SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+// At the end, whether the list is sorted or not.
+void AppendItemTo(HWND combo, const std::wstring& item) {
+  SendMessageW(combo, CB_INSERTSTRING, static_cast<WPARAM>(-1),
+               reinterpret_cast<LPARAM>(item.c_str()));
 }
 
 std::optional<std::wstring> ItemOf(HWND combo, int index) {
@@ -59,7 +68,7 @@ int HeightOf(HWND window) {
 }  // namespace
 
 List::List(ControlHost& host, const ListOptions& options)
-    : Win32Control(host) {
+    : Win32Control(host), options_(options) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_NOINTEGRALHEIGHT |
                 (options.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
   if (options.sorted) style |= CBS_SORT;
@@ -101,35 +110,122 @@ void List::KeepClosedHeight() {
   }
 }
 
-void List::Made() {
-  if (dropDownWidth_) SetDropDownWidth(*dropDownWidth_);
+// The held items are in the list's order already.
+void List::Made(const Held& held) {
+  for (const std::string& item : held.items) AppendItemTo(Hwnd(), ToWide(item));
+  if (held.selected >= 0) SelectIn(Hwnd(), held.selected);
+  if (options_.editable && held.text != Item(held.selected)) {
+    SetWindowTextW(Hwnd(), ToWide(held.text).c_str());
+  }
+  if (held.textLimit != 0) SendMessageW(Hwnd(), CB_LIMITTEXT, held.textLimit, 0);
+  if (held.dropDownWidth != 0) SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, held.dropDownWidth, 0);
   KeepClosedHeight();
 }
 
-// Set before the list is placed: held until its window is made.
-void List::SetDropDownWidth(int width) {
-  dropDownWidth_ = width;
-  if (Hwnd()) SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0);
+void List::SetText(const std::string& text) {
+  if (Held* held = Unmade()) {
+    if (options_.editable) held->text = AsKept(text);
+  } else {
+    Win32Control::SetText(text);
+  }
 }
 
-// The list's items, its selection and its text limit live in its window,
-// which they make.
+std::string List::Text() const {
+  const Held* held = Unmade();
+  return held && !options_.editable ? Item(held->selected) : Win32Control::Text();
+}
 
-void List::SetTextLimit(int limit) { SendMessageW(EnsureWindow(), CB_LIMITTEXT, limit, 0); }
+void List::SetDropDownWidth(int width) {
+  if (Held* held = Unmade()) {
+    held->dropDownWidth = width;
+  } else {
+    SendMessageW(Hwnd(), CB_SETDROPPEDWIDTH, width, 0);
+  }
+}
 
-void List::ClearItems() { SendMessageW(EnsureWindow(), CB_RESETCONTENT, 0, 0); }
+void List::SetTextLimit(int limit) {
+  if (Held* held = Unmade()) {
+    held->textLimit = limit;
+  } else {
+    SendMessageW(Hwnd(), CB_LIMITTEXT, limit, 0);
+  }
+}
 
-void List::AddItem(const std::string& item) { AddItemTo(EnsureWindow(), ToWide(item)); }
+// Emptied, an editable list's typed-in text goes too.
+void List::ClearItems() {
+  if (Held* held = Unmade()) {
+    held->items.clear();
+    held->selected = -1;
+    held->text.clear();
+  } else {
+    SendMessageW(Hwnd(), CB_RESETCONTENT, 0, 0);
+  }
+}
 
-int List::ItemCount() const { return ItemCountOf(EnsureWindow()); }
+// A sorted list puts an item where the window's search for its place finds
+// it: the halving search of the items' order regardless of letter case,
+// before an item equal to it.
+void List::AddItem(const std::string& item) {
+  Held* held = Unmade();
+  if (!held) {
+    AddItemTo(Hwnd(), ToWide(item));
+    return;
+  }
+  std::vector<std::string>& items = held->items;
+  std::size_t place = items.size();
+  if (options_.sorted) {
+    const std::wstring wide = ToWide(item);
+    std::size_t low = 0;
+    place = items.size();
+    while (low != place) {
+      const std::size_t middle = (low + place) / 2;
+      const int order = lstrcmpiW(ToWide(items[middle]).c_str(), wide.c_str());
+      if (order == 0) {
+        place = middle;
+        break;
+      }
+      if (order > 0) {
+        place = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+  }
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(place), item);
+  if (held->selected >= static_cast<int>(place)) ++held->selected;
+}
+
+int List::ItemCount() const {
+  const Held* held = Unmade();
+  return held ? static_cast<int>(held->items.size()) : ItemCountOf(Hwnd());
+}
 
 std::string List::Item(int index) const {
-  return FromWide(ItemOf(EnsureWindow(), index).value_or(std::wstring()));
+  if (const Held* held = Unmade()) {
+    const bool inside = index >= 0 && index < static_cast<int>(held->items.size());
+    return inside ? held->items[index] : std::string();
+  }
+  return FromWide(ItemOf(Hwnd(), index).value_or(std::wstring()));
 }
 
-int List::Selected() const { return SelectionOf(EnsureWindow()).value_or(-1); }
+int List::Selected() const {
+  const Held* held = Unmade();
+  return held ? held->selected : SelectionOf(Hwnd()).value_or(-1);
+}
 
-void List::Select(int index) { SelectIn(EnsureWindow(), index); }
+// An index outside the list clears the selection; an editable list shows
+// the item selected.
+void List::Select(int index) {
+  const bool inside = index >= 0 && index < ItemCount();
+  Held* held = Unmade();
+  if (!held) {
+    // Wine keeps the selection for an index past the end.
+    SelectIn(Hwnd(), inside ? index : -1);
+    return;
+  }
+  held->selected = inside ? index : -1;
+  if (options_.editable) held->text = Item(held->selected);
+}
 
 void List::OnCommand(int code) {
   if (code == CBN_DROPDOWN) FitDroppedHeight();

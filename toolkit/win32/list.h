@@ -1,21 +1,25 @@
 #pragma once
 
-#include <optional>
-
 #include "toolkit/win32/control.h"
 
 namespace tk::win32 {
 
 // A COMBOBOX control: a drop-down list, or a drop-down box that can be typed
-// into, with a vertical scroll bar and without integral height.
+// into, with a vertical scroll bar and without integral height. Until its
+// window is made it holds its items, its selection, its text limit and the
+// width of its drop-down part, and keeps them as the window keeps them: a
+// sorted list in the window's order, the typed-in text of an editable one
+// following its selection.
 class List final : public tk::List, public Win32Control {
  public:
   List(ControlHost& host, const ListOptions& options);
 
   void ApplyLayout() override;
   void RemakeFont() override;
-  void Made() override;
-  bool HoldsTextForWindow(const std::string& text) const override { return text.empty(); }
+  // A drop-down list takes no text and shows its selected item; an editable
+  // one shows what was set or typed.
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
   void SetDropDownWidth(int width) override;
   void SetTextLimit(int limit) override;
   void ClearItems() override;
@@ -28,6 +32,7 @@ class List final : public tk::List, public Win32Control {
   void OnCommand(int code) override;
 
  protected:
+  void Made(const Held& held) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -40,9 +45,8 @@ class List final : public tk::List, public Win32Control {
   // the font.
   void KeepClosedHeight();
 
+  const ListOptions options_;
   int closedHeight_ = 0;
-  // The width of the part that drops down, for the window to be made.
-  std::optional<int> dropDownWidth_;
 };
 
 }  // namespace tk::win32

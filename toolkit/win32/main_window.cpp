@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "toolkit/tab_order.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
-#include "toolkit/z_order.h"
 
 namespace tk::win32 {
 
@@ -51,23 +49,16 @@ void MainWindow::SetPosition(int left, int top) {
 void MainWindow::ApplyLayout() {
   const Rect& layout = Layout();
   if (layout.width <= 0 && layout.height <= 0) return;
-  const DWORD style = static_cast<DWORD>(Style(Hwnd()));
-  const DWORD exStyle = static_cast<DWORD>(ExStyle(Hwnd()));
-  const RECT layoutFrame = FrameFor(style, exStyle, kLayoutDpi);
-  const Size client = scale_.MapSize({layout.width - (layoutFrame.right - layoutFrame.left),
-                                      layout.height - (layoutFrame.bottom - layoutFrame.top)});
-  const RECT frame = FrameFor(style, exStyle, dpi_);
-  int width = client.width + (frame.right - frame.left);
-  int height = client.height + (frame.bottom - frame.top);
-  Resize(Hwnd(), width, height);
+  const WindowSize size = SizeFor({layout.width, layout.height}, static_cast<DWORD>(Style(Hwnd())),
+                                  static_cast<DWORD>(ExStyle(Hwnd())), scale_, dpi_);
+  Resize(Hwnd(), size.outer.width, size.outer.height);
   // Where the window system draws another frame than the one of the
   // window's resolution (as for a window it has not moved to a monitor of
   // that resolution), the outer size is corrected by the difference once.
   const RECT got = ClientRect(Hwnd());
-  if (got.right == client.width && got.bottom == client.height) return;
-  width += client.width - got.right;
-  height += client.height - got.bottom;
-  Resize(Hwnd(), width, height);
+  if (got.right == size.client.width && got.bottom == size.client.height) return;
+  Resize(Hwnd(), size.outer.width + size.client.width - got.right,
+         size.outer.height + size.client.height - got.bottom);
 }
 
 void MainWindow::RemakeFont() {
@@ -84,12 +75,12 @@ void MainWindow::Rescale() {
     scale_ = LayoutScale::ForDpi(dpi_);
   }
   ApplyLayout();
-  for (Win32Control* control : controls_) control->ApplyLayout();
+  for (Win32Control* control : controls_.Controls()) control->ApplyLayout();
 }
 
 void MainWindow::ChangeDpi(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  for (Win32Control* control : controls_) control->RemakeFont();
+  for (Win32Control* control : controls_.Controls()) control->RemakeFont();
   RemakeFont();
   ApplyIcon();
   MoveTo(Hwnd(), suggested.left, suggested.top);
@@ -119,20 +110,8 @@ void MainWindow::SetIcon(const std::string& resourceName) {
 
 void MainWindow::ApplyIcon() {
   if (iconName_.empty()) return;
-  const std::wstring name = ToWide(iconName_);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  const int width = SystemMetric(SM_CXICON, dpi_), height = SystemMetric(SM_CYICON, dpi_);
-  // Icons loaded by LoadIcon, at the system's own size, are shared and never
-  // destroyed; one of another monitor's size is the window's own.
   Icon own;
-  HICON icon = nullptr;
-  if (width == GetSystemMetrics(SM_CXICON) && height == GetSystemMetrics(SM_CYICON)) {
-    icon = LoadIconW(instance, name.c_str());
-  } else {
-    own = Icon(static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, width, height, 0)));
-    icon = own.Get();
-  }
-  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  HICON icon = IconFor(ToWide(iconName_), dpi_, own);
   SetWindowIcon(Hwnd(), icon);
   application_.SetIcon(icon);
   // The icon it replaces goes only now that no window shows it.
@@ -162,50 +141,37 @@ void MainWindow::RemoveMaximizeBox() {
   DrawMenuBar(Hwnd());
 }
 
-int MainWindow::Register(Win32Control& control) {
-  controls_.push_back(&control);
-  if (!current_ && control.IsTabStop()) current_ = &control;
-  return ++lastNumber_;
-}
+int MainWindow::Register(Win32Control& control) { return controls_.Register(control); }
 
-void MainWindow::Unregister(Win32Control& control) {
-  std::erase(controls_, &control);
-  if (current_ == &control) current_ = nullptr;
-}
-
-std::vector<int> MainWindow::ZOrder() const {
-  std::vector<ZOrderFacts> facts;
-  facts.reserve(controls_.size());
-  for (const Win32Control* control : controls_) facts.push_back(control->StackingFacts());
-  return ZOrderOf(facts);
-}
+void MainWindow::Unregister(Win32Control& control) { controls_.Unregister(control); }
 
 HWND MainWindow::WindowAbove(const Win32Control& control) const {
-  HWND above = nullptr;
-  for (int position : ZOrder()) {
-    if (controls_[position] == &control) return above;
-    if (HWND window = controls_[position]->Hwnd()) above = window;
-  }
-  return nullptr;
+  const Win32Control* above =
+      controls_.Above(control, [](const Win32Control& standing) { return standing.Hwnd() != nullptr; });
+  return above ? above->Hwnd() : nullptr;
 }
 
 // In the order the windows stand, from the top: a new child window comes
-// beneath the ones made before it, so that most need no move into place.
+// beneath the ones made before it, so that each lands in its place.
 void MainWindow::MakeControls() {
-  for (int position : ZOrder()) controls_[position]->EnsureWindow();
+  for (Win32Control* control : controls_.InZOrder()) control->Make();
+}
+
+void MainWindow::SetTabOrder(const std::vector<const tk::Window*>& controls) {
+  std::vector<const Win32Control*> own;
+  own.reserve(controls.size());
+  for (const tk::Window* control : controls) {
+    if (const auto* win32 = dynamic_cast<const Win32Control*>(control)) own.push_back(win32);
+  }
+  controls_.SetTabOrder(own);
 }
 
 bool MainWindow::MoveFocus(const Win32Control& from, bool backwards) {
   if (!tabNavigation_) return false;
-  std::vector<TabStop> stops;
-  stops.reserve(controls_.size());
-  for (const Win32Control* control : controls_) {
-    HWND window = control->Hwnd();
-    stops.push_back({control->CreationNumber(),
-                     control->IsTabStop() && IsWindowVisible(window) && IsWindowEnabled(window)});
-  }
-  int next = NextTabStop(stops, from.CreationNumber(), backwards);
-  if (next >= 0) SetFocus(controls_[next]->Hwnd());
+  const Win32Control* next = controls_.NextTabStop(from, backwards, [](const Win32Control& stop) {
+    return IsWindowVisible(stop.Hwnd()) && IsWindowEnabled(stop.Hwnd());
+  });
+  if (next) SetFocus(next->Hwnd());
   return true;
 }
 
@@ -215,15 +181,15 @@ Win32Control* MainWindow::ChildOf(LPARAM lParam) const {
 }
 
 bool MainWindow::FocusCurrent() {
-  if (!current_ || !current_->Hwnd()) return false;
-  SetFocus(current_->Hwnd());
+  const Win32Control* current = controls_.Current();
+  if (!current || !current->Hwnd()) return false;
+  SetFocus(current->Hwnd());
   return true;
 }
 
 void MainWindow::ChangeColours() {
-  Gdi().ForgetBrushes();
   ResolveColours();
-  for (Win32Control* control : controls_) control->ResolveColours();
+  for (Win32Control* control : controls_.Controls()) control->ResolveColours();
   RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
@@ -262,8 +228,6 @@ std::optional<LRESULT> MainWindow::HandleOwn(UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_SETTINGCHANGE:
       return OnSettingChange(wParam);
-    case WM_ENDSESSION:
-      return OnEndSession(wParam);
   }
   return std::nullopt;
 }
@@ -338,11 +302,6 @@ LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 std::optional<LRESULT> MainWindow::OnSettingChange(WPARAM setting) {
   if (setting == SPI_SETHIGHCONTRAST) ChangeColours();
   return std::nullopt;
-}
-
-LRESULT MainWindow::OnEndSession(WPARAM ending) {
-  if (ending) services_.Terminate(0);
-  return 0;
 }
 
 }  // namespace tk::win32

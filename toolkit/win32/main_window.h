@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/control_registry.h"
 #include "toolkit/layout_scale.h"
 #include "toolkit/win32/control.h"
 #include "toolkit/win32/control_host.h"
@@ -37,6 +38,7 @@ class MainWindow final : public tk::MainWindow, public ToolkitWindow, public Con
   void SetOpacity(int alpha) override;
   void RemoveMaximizeBox() override;
   void SetOnClose(std::function<bool()> handler) override { onClose_ = std::move(handler); }
+  void SetTabOrder(const std::vector<const tk::Window*>& controls) override;
   void EnableTabNavigation() override { tabNavigation_ = true; }
 
   // The outer size: the client area that the layout's outer size leaves
@@ -56,7 +58,7 @@ class MainWindow final : public tk::MainWindow, public ToolkitWindow, public Con
   int Register(Win32Control& control) override;
   void Unregister(Win32Control& control) override;
   HWND WindowAbove(const Win32Control& control) const override;
-  void SetCurrent(Win32Control& control) override { current_ = &control; }
+  void SetCurrent(Win32Control& control) override { controls_.SetCurrent(control); }
   bool MoveFocus(const Win32Control& from, bool backwards) override;
 
   // Shows the window as the message loop starts, unless it was hidden.
@@ -80,9 +82,6 @@ class MainWindow final : public tk::MainWindow, public ToolkitWindow, public Con
   void ApplyIcon();
   // Makes the window of every control not made yet.
   void MakeControls();
-  // The positions in controls_ in the order their windows stand, from the
-  // top.
-  std::vector<int> ZOrder() const;
   // The system colours have changed: every control takes its colours and
   // brush anew and is painted again.
   void ChangeColours();
@@ -101,16 +100,13 @@ class MainWindow final : public tk::MainWindow, public ToolkitWindow, public Con
   std::optional<LRESULT> OnChildColours(HDC dc, LPARAM child);
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> OnSettingChange(WPARAM setting);
-  LRESULT OnEndSession(WPARAM ending);
 
   ApplicationWindow& application_;
   int dpi_ = kLayoutDpi;
   LayoutScale scale_;
   std::string iconName_;
   Icon ownIcon_;
-  std::vector<Win32Control*> controls_;
-  int lastNumber_ = 0;
-  Win32Control* current_ = nullptr;
+  ControlRegistry<Win32Control> controls_;
   bool tabNavigation_ = false;
   bool wanted_ = true;
   bool shown_ = false;

@@ -10,6 +10,12 @@ ToolkitWindow::ToolkitWindow(Toolkit& toolkit, Services& services, GdiCache& gdi
   ResolveColours();
 }
 
+// The window goes before the brush it paints with.
+ToolkitWindow::~ToolkitWindow() {
+  DestroyWindowNow();
+  gdi_.ReleaseBrush(background_);
+}
+
 // The window's handle: window handles are significant in their low 32 bits,
 // so those name the window to the elements.
 std::int32_t ToolkitWindow::Handle() const {
@@ -41,9 +47,14 @@ void ToolkitWindow::SetColour(Colour colour) {
   Repaint();
 }
 
+// The brush of the new colour is taken before the old one is given back, so
+// that a colour that stays keeps its brush.
 void ToolkitWindow::ResolveColours() {
-  background_ = gdi_.ColourOf(colour_);
-  backgroundBrush_ = gdi_.BrushFor(background_);
+  const COLORREF background = gdi_.ColourOf(colour_);
+  HBRUSH brush = gdi_.TakeBrush(background);
+  if (backgroundBrush_) gdi_.ReleaseBrush(background_);
+  background_ = background;
+  backgroundBrush_ = brush;
   textColour_ = gdi_.TextColourOf(fontColour_, colour_);
 }
 

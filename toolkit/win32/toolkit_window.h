@@ -49,6 +49,7 @@ class ToolkitWindow : public virtual Window, public WindowObject {
 
  protected:
   ToolkitWindow(Toolkit& toolkit, Services& services, GdiCache& gdi);
+  ~ToolkitWindow() override;
 
   // Makes the font last set for a screen of `dpi` dots per inch and gives
   // it to the window.
@@ -76,7 +77,7 @@ class ToolkitWindow : public virtual Window, public WindowObject {
   Colour colour_ = Colour::Of(SystemColour::ButtonFace);
   Colour fontColour_;
   COLORREF background_ = 0;
-  HBRUSH backgroundBrush_ = nullptr;  // owned by the cache
+  HBRUSH backgroundBrush_ = nullptr;  // taken from the cache
   COLORREF textColour_ = 0;
   Rect layout_;
   std::optional<TFontRec> fontDescription_;

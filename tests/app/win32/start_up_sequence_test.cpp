@@ -92,7 +92,6 @@ constexpr char kMain[] = "main window";
 constexpr char kMove[] = "SWP_NOSIZE|SWP_NOZORDER|SWP_NOACTIVATE";
 constexpr char kResize[] = "SWP_NOMOVE|SWP_NOZORDER|SWP_NOACTIVATE";
 constexpr char kMoveAndResize[] = "SWP_NOZORDER|SWP_NOACTIVATE";
-constexpr char kIntoZOrder[] = "SWP_NOSIZE|SWP_NOMOVE|SWP_NOACTIVATE";
 constexpr char kFrameChanged[] =
     "SWP_NOSIZE|SWP_NOMOVE|SWP_NOZORDER|SWP_NOACTIVATE|SWP_FRAMECHANGED";
 constexpr char kShow[] = "SWP_NOSIZE|SWP_NOMOVE|SWP_SHOWWINDOW";
@@ -102,35 +101,22 @@ Expected Moved(const char* window, const char* flags) {
   return Must(window, "WM_WINDOWPOSCHANGING", flags);
 }
 
-// Whether a control made now comes where its window goes among its
-// siblings, or has to be moved there.
-enum class ZOrder { AsMade, Moved };
-
-// A base list made as the scheme is built: its window, its font, the width
-// of the part that drops down, then its items: the list emptied and the
-// bases 2 to 36 added, each followed by a count of the items, the first
-// selected as it comes.
-Sequence BaseListMade(const char* list, ZOrder order) {
-  Sequence entries{Must(list, "made")};
-  if (order == ZOrder::Moved) entries.push_back(Moved(list, kIntoZOrder));
-  entries.push_back(Must(list, "WM_SETFONT"));
-  entries.push_back(Must(list, "CB_SETDROPPEDWIDTH"));
-  entries.push_back(Must(list, "CB_RESETCONTENT"));
-  for (int base = 2; base <= 36; ++base) {
-    entries.push_back(Must(list, "CB_ADDSTRING", '"' + std::to_string(base) + '"'));
-    entries.push_back(Must(list, "CB_GETCOUNT"));
-    if (base == 2) entries.push_back(Must(list, "CB_SETCURSEL", "0"));
-  }
-  return entries;
+// A control made as the main window comes on the screen, in its place and
+// size and with its text and style, where it stands among the others: it is
+// visible as it is made, and its font is set without a repaint.
+Sequence ControlMade(const char* control) {
+  return {Must(control, "made"), Must(control, "WM_SHOWWINDOW", "shown"),
+          Must(control, "WM_SETFONT")};
 }
 
-// A control made as the main window comes on the screen, in its place and
-// size and with its text and style: it is visible as it is made, and its
-// font is set without a repaint.
-Sequence ControlMade(const char* control, ZOrder order) {
-  Sequence entries{Must(control, "made"), Must(control, "WM_SHOWWINDOW", "shown")};
-  if (order == ZOrder::Moved) entries.push_back(Moved(control, kIntoZOrder));
-  entries.push_back(Must(control, "WM_SETFONT"));
+// A base list made so (a combo box made visible is sent no WM_SHOWWINDOW),
+// then given the items it holds: the bases 2 to 36, the first selected.
+Sequence BaseListMade(const char* list) {
+  Sequence entries{Must(list, "made"), Must(list, "WM_SETFONT")};
+  for (int base = 2; base <= 36; ++base) {
+    entries.push_back(Must(list, "CB_INSERTSTRING", '"' + std::to_string(base) + '"'));
+  }
+  entries.push_back(Must(list, "CB_SETCURSEL", "0"));
   return entries;
 }
 
@@ -145,9 +131,8 @@ Sequence TextChanged(const char* box) {
 }
 
 // The scheme built: the application window and the main window, which
-// takes its border, caption, icon, place, font and size, one request each;
-// then the base lists, made as their elements start (from the last element
-// to the first), each after the first moved into its place in the order.
+// takes its border, caption, icon, place, font and size, one request each.
+// Every control holds what the scheme sets on it until its window is made.
 const Table kBuilding{
     Must(kApplication, "made"),
     Must(kMain, "made"),
@@ -161,11 +146,6 @@ const Table kBuilding{
     Moved(kMain, kMove),
     Must(kMain, "WM_SETFONT"),
     Moved(kMain, kResize),
-    BaseListMade("result base list", ZOrder::AsMade),
-    BaseListMade("operand 2 base list", ZOrder::Moved),
-    BaseListMade("operand 1 base list", ZOrder::Moved),
-    BaseListMade("target base list", ZOrder::Moved),
-    BaseListMade("source base list", ZOrder::Moved),
 };
 
 // The scheme started: the application window shown without taking the
@@ -178,37 +158,42 @@ const Table kStarting{
     Moved(kMain, kFrameChanged),
 };
 
-// The message loop started: the main window shown once, every control not
-// made yet made as it comes, from the top of the order down (so that only
-// those that come above lists made before them, the three converter labels,
-// each just above the control it names, the edit boxes and the separators,
-// are moved into place), the rule last; then the application window takes
-// the main window's place and width, and the taskbar button its icon.
+// The message loop started: the main window shown once, and every control
+// made as it comes, from the top of the order down, so that each lands in
+// its place and none is moved (the three converter labels each just above
+// the control it names, the rule, beneath them all, last); then the
+// application window takes the main window's place and width, and the
+// taskbar button its icon.
 const Table kShowing{
     Must(kMain, "ShowWindow", "SW_SHOWNORMAL"),
     Must(kMain, "WM_SHOWWINDOW", "shown"),
     Moved(kMain, kShow),
-    ControlMade("number label", ZOrder::Moved),
-    ControlMade("number box", ZOrder::Moved),
-    ControlMade("source base label", ZOrder::Moved),
-    ControlMade("target base label", ZOrder::Moved),
-    ControlMade("converted box", ZOrder::Moved),
-    ControlMade("vertical separator", ZOrder::Moved),
-    ControlMade("horizontal separator", ZOrder::Moved),
-    ControlMade("operand 1 box", ZOrder::Moved),
-    ControlMade("operand 2 box", ZOrder::Moved),
-    ControlMade("result box", ZOrder::Moved),
-    ControlMade("> operand 2 button", ZOrder::AsMade),
-    ControlMade("> operand 1 button", ZOrder::AsMade),
-    ControlMade("* button", ZOrder::AsMade),
-    ControlMade("/ button", ZOrder::AsMade),
-    ControlMade("- button", ZOrder::AsMade),
-    ControlMade("+ button", ZOrder::AsMade),
-    ControlMade("Посмотреть рекламу button", ZOrder::AsMade),
-    ControlMade("На сайт button", ZOrder::AsMade),
-    ControlMade("О... button", ZOrder::AsMade),
-    ControlMade("Результат button", ZOrder::AsMade),
-    ControlMade("result rule", ZOrder::AsMade),
+    ControlMade("number label"),
+    ControlMade("number box"),
+    ControlMade("source base label"),
+    BaseListMade("source base list"),
+    ControlMade("target base label"),
+    BaseListMade("target base list"),
+    ControlMade("converted box"),
+    ControlMade("vertical separator"),
+    ControlMade("horizontal separator"),
+    ControlMade("operand 1 box"),
+    ControlMade("operand 2 box"),
+    ControlMade("result box"),
+    BaseListMade("operand 1 base list"),
+    BaseListMade("operand 2 base list"),
+    BaseListMade("result base list"),
+    ControlMade("> operand 2 button"),
+    ControlMade("> operand 1 button"),
+    ControlMade("* button"),
+    ControlMade("/ button"),
+    ControlMade("- button"),
+    ControlMade("+ button"),
+    ControlMade("Посмотреть рекламу button"),
+    ControlMade("На сайт button"),
+    ControlMade("О... button"),
+    ControlMade("Результат button"),
+    ControlMade("result rule"),
     Moved(kApplication, kMoveAndResize),
     Must(kApplication, "WM_SETICON", "ICON_SMALL"),
     Must(kApplication, "WM_SETICON", "ICON_BIG"),

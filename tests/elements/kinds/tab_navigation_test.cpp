@@ -1,5 +1,5 @@
 // Tab navigation over the elements' controls: the order their creation
-// numbers give, and what takes the focus.
+// numbers give, or the one given, and what takes the focus.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,20 @@ TEST_F(TabNavigation, TabVisitsTheEligibleStopsInCreationOrderAndWraps) {
   }
   EXPECT_EQ(backward, (std::vector<tk::MemoryWindow*>{&Of(first), &Of(edit), &Of(list),
                                                         &Of(second)}));
+}
+
+// The order given: its first stop has the focus at first, the stops it
+// leaves out come after it.
+TEST_F(TabNavigation, TabFollowsTheOrderGivenThenTheRestInCreationOrder) {
+  form.SetTabOrder({&edit, &label, &first});
+  toolkit.Activate();
+  std::vector<tk::MemoryWindow*> visited{Focused()};
+  for (int k = 0; k < 4; ++k) {
+    toolkit.PressTab(false);
+    visited.push_back(Focused());
+  }
+  EXPECT_EQ(visited, (std::vector<tk::MemoryWindow*>{&Of(edit), &Of(first), &Of(second),
+                                                       &Of(list), &Of(edit)}));
 }
 
 TEST_F(TabNavigation, CtrlTabMovesNothing) {

@@ -139,6 +139,7 @@ TEST_F(ColourSchemeTest, BlackTextTakesTheSystemsTextColourOfItsBackground) {
       {"red in a box", kEdit, window, tk::Colour::Rgb(RGB(255, 0, 0)), RGB(255, 0, 0)},
       {"a system colour on the face", kLabel, face, window, kYellowOnNavy.at(COLOR_WINDOW)},
   };
+  Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const tk::Rect place{5, 5, 80, 21};
@@ -170,18 +171,19 @@ class SchemeWindow : public ColourSchemeTest {
   void SetUp() override {
     ColourSchemeTest::SetUp();
     MakeButton({5, 5, 65, 20}, "Результат");
-    label = Of(MakeLabel({5, 35, 80, 14}, "из системы"));
+    tk::Label& named = MakeLabel({5, 35, 80, 14}, "из системы");
     tk::EditBox& edit = MakeEdit({5, 55, 120, 20});
     edit.SetText("FF");
-    box = Of(edit);
     tk::List& made = MakeList({5, 85, 120, 21});
     for (const char* item : {"2", "36"}) made.AddItem(item);
     made.Select(1);
-    list = Of(made);
     tk::Panel& panel = MakePanel({230, 5, 5, 105});
     panel.SetLook({tk::Bevel::None, tk::Bevel::Raised, 1, 1});
-    separator = Of(panel);
     Start();
+    label = Of(named);
+    box = Of(edit);
+    list = Of(made);
+    separator = Of(panel);
   }
 
   // Fails the test unless every part shows in the scheme's colours.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ std::wstring Wide(const char* utf8) {
 
 TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
   const char* const texts[] = {"Ольтеро", "", "Перевести число", "Ёё №5 «»", "A-z 0"};
+  Start();
   tk::Label& label = MakeLabel({5, 5, 80, 14});
   tk::EditBox& edit = MakeEdit({5, 25, 120, 21});
   tk::Button& button = MakeButton({5, 50, 120, 20});
@@ -37,6 +40,7 @@ TEST_F(ControlsTest, TextsRoundTripInEveryKindAndShowAsUnicode) {
 }
 
 TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
+  Start();
   tk::Label& label = MakeLabel({5, 5, 80, 14}, "из системы");
   tk::TFontRec bold = ControlFont();
   bold.style = tk::kFontBold | tk::kFontItalic;
@@ -54,6 +58,7 @@ TEST_F(ControlsTest, ControlsAskForTheFontAsDescribed) {
 }
 
 TEST_F(ControlsTest, MeasuredTextFollowsTheCaptionInTheControlsFont) {
+  Start();
   tk::Label& label = MakeLabel({5, 5, 200, 14}, "в систему");
   HFONT font = tk::win32::WindowFont(Of(label));
   tk::win32::ScreenDc dc;
@@ -227,8 +232,8 @@ std::vector<HWND> ChildrenInOrder(HWND main) {
 }
 
 // A control whose window is made only as the main window is shown stands
-// where one made at once and then set stands, with the same text, font,
-// style and state.
+// where one made on a window on the screen and then set stands, with the
+// same text, font, style and state.
 TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
   struct Case {
     const char* kind;
@@ -247,7 +252,7 @@ TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
       {"panel", {230, 5, 5, 105}, "", true, true},
       {"edit", {130, 25, 120, 21}, "", true, false},
   };
-  const auto make = [&](const Case& c, bool windowFirst) -> HWND {
+  const auto make = [&](const Case& c) {
     const std::string kind = c.kind;
     std::unique_ptr<tk::Window> made;
     if (kind == "label") made = toolkit.CreateLabel(*window);
@@ -257,7 +262,6 @@ TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
     if (kind == "panel") made = toolkit.CreatePanel(*window);
     tk::Window& control = *made;
     controls.push_back(std::move(made));
-    HWND early = windowFirst ? Of(control) : nullptr;
     control.SetBounds(c.box);
     control.SetColour(tk::Colour::Of(tk::SystemColour::Window));
     control.SetFont(ControlFont());
@@ -265,18 +269,18 @@ TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
     if (auto* edit = dynamic_cast<tk::EditBox*>(&control)) edit->SetEdge3D(false);
     control.SetEnabled(c.enabled);
     control.SetVisible(c.visible);
-    return early;
   };
-  for (const Case& c : cases) make(c, false);
-  std::vector<HWND> atOnce;
-  for (const Case& c : cases) atOnce.push_back(make(c, true));
-  // Not one window of the first set is made until the window is shown.
-  EXPECT_EQ(ChildrenInOrder(Main()).size(), std::size(cases));
+  for (const Case& c : cases) make(c);
+  // Not one window is made until the window is shown, whatever was set.
+  EXPECT_EQ(ChildrenInOrder(Main()).size(), 0u);
+  for (const auto& control : controls) EXPECT_EQ(control->Handle(), 0);
   Start();
+  EXPECT_EQ(ChildrenInOrder(Main()).size(), std::size(cases));
+  for (const Case& c : cases) make(c);
   EXPECT_EQ(ChildrenInOrder(Main()).size(), 2 * std::size(cases));
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(testing::Message() << cases[k].kind << " " << k);
-    HWND expected = atOnce[k], got = Of(*controls[k]);
+    HWND got = Of(*controls[k]), expected = Of(*controls[k + std::size(cases)]);
     RECT expectedRect = WindowRect(expected), gotRect = WindowRect(got);
     EXPECT_TRUE(EqualRect(&expectedRect, &gotRect));
     EXPECT_EQ(WindowText(got), WindowText(expected));
@@ -288,6 +292,153 @@ TEST_F(ControlsTest, SettingsGivenBeforeTheWindowIsMadeHoldWhenItIsShown) {
   }
 }
 
+// What a list reads as: its text, its items and its selection.
+std::string Reading(const tk::List& list) {
+  std::string reading = "text \"" + list.Text() + "\", selected " +
+                        std::to_string(list.Selected()) + ", items";
+  for (int k = 0; k < list.ItemCount(); ++k) reading += " \"" + list.Item(k) + '"';
+  return reading;
+}
+
+// What the window of a list holds, as its reading and the limits it keeps.
+std::string WindowReading(const tk::List& list, HWND window) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(window, &info);
+  const LRESULT limit = info.hwndItem != window && info.hwndItem
+                            ? SendMessageW(info.hwndItem, EM_GETLIMITTEXT, 0, 0)
+                            : 0;
+  return Reading(list) + ", limit " + std::to_string(limit) + ", drop-down width " +
+         std::to_string(SendMessageW(window, CB_GETDROPPEDWIDTH, 0, 0));
+}
+
+// A list holds what is set on it before its window is made as the window
+// keeps it: each step, on a list made before the show and on one made on
+// the window on the screen, reads the same (a sorted list's order, the
+// selection moving with an item put before it, the text of an editable one
+// following its selection); and the window made at the show holds what the
+// other's does.
+TEST_F(ControlsTest, AListHoldsWhatIsSetBeforeItsWindowAsTheWindowKeepsIt) {
+  const struct {
+    const char* what;
+    tk::ListOptions options;
+  } cases[] = {{"a drop-down list", {false, false}},
+               {"an editable list", {true, false}},
+               {"a sorted list", {false, true}},
+               {"a sorted editable list", {true, true}}};
+  const struct {
+    const char* what;
+    std::function<void(tk::List&)> step;
+  } steps[] = {
+      {"add b", [](tk::List& l) { l.AddItem("b"); }},
+      {"add a", [](tk::List& l) { l.AddItem("a"); }},
+      {"add B", [](tk::List& l) { l.AddItem("B"); }},
+      {"select 1", [](tk::List& l) { l.Select(1); }},
+      {"add 0", [](tk::List& l) { l.AddItem("0"); }},
+      {"add c", [](tk::List& l) { l.AddItem(Utf8ToCp1251("ёж")); }},
+      {"set a text", [](tk::List& l) { l.SetText("zz"); }},
+      {"select past the end", [](tk::List& l) { l.Select(9); }},
+      {"select 2", [](tk::List& l) { l.Select(2); }},
+      {"limit and width", [](tk::List& l) {
+         l.SetTextLimit(3);
+         l.SetDropDownWidth(200);
+       }},
+      {"set a text again", [](tk::List& l) { l.SetText("y"); }},
+  };
+  const auto make = [&](const tk::ListOptions& options, int top) -> tk::List& {
+    auto made = toolkit.CreateList(*window, options);
+    tk::List& list = *made;
+    controls.push_back(std::move(made));
+    list.SetBounds({5, top, 120, 21});
+    list.SetFont(ControlFont());
+    return list;
+  };
+  std::vector<std::vector<std::string>> heldReadings;
+  std::vector<tk::List*> held;
+  int top = 5;
+  for (const auto& c : cases) {
+    tk::List& list = make(c.options, top += 25);
+    held.push_back(&list);
+    heldReadings.emplace_back();
+    for (const auto& step : steps) {
+      step.step(list);
+      heldReadings.back().push_back(Reading(list));
+    }
+    // Emptied, the lists hold nothing more, as a made one does.
+    tk::List& emptied = make(c.options, top += 25);
+    for (const auto& step : steps) step.step(emptied);
+    emptied.ClearItems();
+    EXPECT_EQ(Reading(emptied), "text \"\", selected -1, items");
+  }
+  Start();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].what);
+    tk::List& shown = make(cases[k].options, top += 25);
+    for (std::size_t n = 0; n < std::size(steps); ++n) {
+      SCOPED_TRACE(steps[n].what);
+      steps[n].step(shown);
+      EXPECT_EQ(heldReadings[k][n], Reading(shown));
+    }
+    EXPECT_EQ(WindowReading(*held[k], Of(*held[k])), WindowReading(shown, Of(shown)));
+  }
+}
+
+// An edit box holds the text set before its window is made as the window
+// keeps it (in its letter case, up to a zero), and tells of each change:
+// each text, on a box made before the show and on one made on the window
+// on the screen, reads the same with the same changes told; and the window
+// made at the show holds the text and the limit that the other's does.
+TEST_F(ControlsTest, AnEditBoxHoldsWhatIsSetBeforeItsWindowAsTheWindowKeepsIt) {
+  const struct {
+    const char* what;
+    tk::EditOptions options;
+  } cases[] = {{"a box", {}},
+               {"a box in capitals", {false, false, tk::LetterCase::Upper}},
+               {"a box in small letters", {false, false, tk::LetterCase::Lower}}};
+  const std::string texts[] = {Utf8ToCp1251("Ёж abc"), "a\r\nb\tc", std::string("x\0y", 3), "",
+                               "abcdef"};
+  struct Made {
+    tk::EditBox* box;
+    std::vector<std::string> seen;  // the text at each change told of
+  };
+  std::vector<std::unique_ptr<Made>> made;
+  int top = 5;
+  const auto make = [&](const tk::EditOptions& options) -> Made& {
+    auto box = toolkit.CreateEditBox(*window, options);
+    made.push_back(std::make_unique<Made>(Made{box.get(), {}}));
+    Made& record = *made.back();
+    box->SetBounds({5, top += 25, 120, 21});
+    box->SetFont(ControlFont());
+    box->SetOnChange([&record] { record.seen.push_back(record.box->Text()); });
+    box->SetTextLimit(4);
+    controls.push_back(std::move(box));
+    return record;
+  };
+  std::vector<std::vector<std::string>> heldTexts;
+  for (const auto& c : cases) {
+    Made& box = make(c.options);
+    heldTexts.emplace_back();
+    for (const std::string& text : texts) {
+      box.box->SetText(text);
+      heldTexts.back().push_back(box.box->Text());
+    }
+  }
+  Start();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(cases[k].what);
+    Made& shown = make(cases[k].options);
+    for (std::size_t n = 0; n < std::size(texts); ++n) {
+      shown.box->SetText(texts[n]);
+      EXPECT_EQ(heldTexts[k][n], shown.box->Text()) << "text " << n;
+    }
+    const Made& held = *made[k];
+    EXPECT_EQ(held.seen, shown.seen);
+    EXPECT_EQ(WindowText(Of(*held.box)), WindowText(Of(*shown.box)));
+    EXPECT_EQ(SendMessageW(Of(*held.box), EM_GETLIMITTEXT, 0, 0),
+              SendMessageW(Of(*shown.box), EM_GETLIMITTEXT, 0, 0));
+  }
+}
+
 // However late each window is made, the windows stand in the order of their
 // controls: each above the ones made before it, and the labels beneath all
 // the others.
@@ -295,36 +446,32 @@ TEST_F(ControlsTest, WindowsMadeLateStandInTheOrderOfTheirControls) {
   tk::Window& button1 = MakeButton({5, 5, 65, 20}, "1");
   tk::Window& label1 = MakeLabel({5, 30, 65, 14}, "a");
   tk::Window& edit = MakeEdit({5, 50, 65, 21});
+  // These come with the show, the rest as they are made on the window on
+  // the screen.
+  Start();
   tk::Window& label2 = MakeLabel({80, 30, 65, 14}, "b");
   tk::Window& button2 = MakeButton({80, 5, 65, 20}, "2");
   tk::Window& list = MakeList({80, 50, 65, 21});
   tk::Window& label3 = MakeLabel({160, 30, 65, 14}, "c");
-  // Some windows are needed before the others: the rest come with the show.
-  for (tk::Window* first : {&label2, &list, &button1}) static_cast<void>(Of(*first));
-  Start();
   const std::vector<HWND> expected = {Of(list),   Of(button2), Of(edit),  Of(button1),
                                       Of(label1), Of(label2),  Of(label3)};
   EXPECT_EQ(ChildrenInOrder(Main()), expected);
 }
 
-// A label that names a control stands just above it, whichever of the two
-// windows is made first, also when it is named on a window on the screen;
-// the other windows keep their order.
+// A label that names a control stands just above it, whether the two
+// windows come with the show or the label's comes later, also when it is
+// named on a window on the screen; the other windows keep their order.
 TEST_F(ControlsTest, ALabelThatNamesAControlStandsJustAboveIt) {
   tk::Window& button1 = MakeButton({5, 5, 65, 20}, "1");
   tk::Label& label1 = MakeLabel({5, 30, 65, 14}, "a");
   tk::Window& edit = MakeEdit({80, 30, 65, 21});
   tk::Label& label2 = MakeLabel({5, 55, 65, 14}, "b");
   tk::Window& list = MakeList({80, 55, 65, 21});
+  label1.SetNamedControl(edit);
+  Start();
   tk::Label& label3 = MakeLabel({5, 80, 65, 14}, "c");
   tk::Window& button2 = MakeButton({80, 80, 65, 20}, "2");
-  // The box's window is made before its label's, the third label's before
-  // its list's.
-  static_cast<void>(Of(edit));
-  static_cast<void>(Of(label3));
-  label1.SetNamedControl(edit);
   label3.SetNamedControl(list);
-  Start();
   EXPECT_EQ(ChildrenInOrder(Main()),
             (std::vector<HWND>{Of(button2), Of(label3), Of(list), Of(label1), Of(edit),
                                Of(button1), Of(label2)}));

@@ -6,11 +6,60 @@
 #include <vector>
 
 #include "tests/toolkit/win32/program_window.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/handles.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_calls.h"
 
 namespace win32_test {
 namespace {
+
+// A window's size for its layout: the client area the layout's outer size
+// leaves inside the 96-DPI frame, mapped by the scale, inside the frame of
+// the monitor's resolution.
+TEST(WindowSize, TheLayoutsClientAreaScaledInTheFrameOfTheResolution) {
+  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  const RECT frame96 = tk::win32::FrameFor(style, 0, 96);
+  const tk::Size client96{420 - (frame96.right - frame96.left),
+                          170 - (frame96.bottom - frame96.top)};
+  for (int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    const tk::LayoutScale scale = tk::LayoutScale::ForDpi(dpi);
+    const tk::win32::WindowSize size = tk::win32::SizeFor({420, 170}, style, 0, scale, dpi);
+    EXPECT_EQ(size.client.width, scale.MapSize(client96).width);
+    EXPECT_EQ(size.client.height, scale.MapSize(client96).height);
+    const RECT frame = tk::win32::FrameFor(style, 0, dpi);
+    EXPECT_EQ(size.outer.width, size.client.width + frame.right - frame.left);
+    EXPECT_EQ(size.outer.height, size.client.height + frame.bottom - frame.top);
+    if (dpi == 96) {
+      EXPECT_EQ(size.outer.width, 420);
+      EXPECT_EQ(size.outer.height, 170);
+    }
+  }
+}
+
+// The program's icon at the system's size is the shared one; at another
+// monitor's size one of the window's own; a missing resource gives the
+// system's application icon.
+TEST(WindowIcon, SharedAtTheSystemsSizeOwnAtAnotherAndTheSystemsForNone) {
+  const std::wstring name = tk::win32::ToWide(resource::kIcon);
+  tk::win32::Icon own;
+  EXPECT_EQ(tk::win32::IconFor(name, 96, own), LoadIconW(GetModuleHandleW(nullptr), name.c_str()));
+  EXPECT_EQ(own.Get(), nullptr);
+  if (tk::win32::SystemMetric(SM_CXICON, 192) != GetSystemMetrics(SM_CXICON)) {
+    const HICON large = tk::win32::IconFor(name, 192, own);
+    EXPECT_EQ(large, own.Get());
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(large, &info));
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, tk::win32::SystemMetric(SM_CXICON, 192));
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
+  tk::win32::Icon none;
+  EXPECT_EQ(tk::win32::IconFor(L"NO_SUCH_ICON", 96, none), LoadIconW(nullptr, IDI_APPLICATION));
+}
 
 // The window moved to a monitor of another resolution: Windows sends
 // WM_DPICHANGED with the new resolution and a suggested place. One screen

@@ -31,6 +31,7 @@ TEST_F(FontTest, RussianCharacterSetGivesTheGlyphsOfRussianCaptions) {
   // The first case shows that the prefix is one where the fault is seen.
   const Case cases[] = {{tk::Charset::Default, false}, {tk::Charset::Cyrillic, true}};
   const std::wstring caption = L"Перевести число";
+  Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.charset));
     tk::Label& label = MakeLabel({5, 10, 100, 14});

@@ -572,8 +572,11 @@ TEST(SessionEndTest, EndOfTheSessionEndsTheProgramWithExitCodeZero) {
   test_support::ChildProcess child = StartChild(L"RunningWindow");
   HWND main = WaitForWindow(child, L"Oltero.Window");
   ASSERT_NE(main, nullptr);
+  // Windows tells every top-level window; the application window, which
+  // owns the main window, ends the program.
   DWORD_PTR answer = 0;
-  SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+  SendMessageTimeoutW(GetWindow(main, GW_OWNER), WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 10000,
+                      &answer);
   EXPECT_EQ(child.WaitForExit(60000), std::optional<DWORD>(0));
 }
 

@@ -11,7 +11,8 @@
 #
 # A run stopped midway (Ctrl+C, a time-out, a closed terminal) ends every
 # process it started, wine's servers and displays among them; whatever a
-# run killed outright left is ended by the next run as it starts.
+# run killed outright left is ended by the next run as it starts. A run
+# started while another goes in the same folder says so and waits for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
@@ -157,9 +158,9 @@ if [ "${1:-}" = --stage ]; then
   exit
 fi
 
-# What an earlier run stopped midway left goes first.
-end_marked_processes "$run_id"
-mark_run "$run_id"
+# One run at a time in this folder, a second waiting for the first; what
+# an earlier run stopped midway left goes first.
+begin_run "$run_id" build/test.lock
 bash scripts/deps.sh
 mkdir -p "$logs"
 rm -f "$logs"/*

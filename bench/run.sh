@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
+source scripts/presets.sh
 
 parts=("$@")
 [ ${#parts[@]} -ne 0 ] || parts=(radix size startup)
@@ -21,9 +22,6 @@ radix_repetitions=${OLTERO_RADIX_REPETITIONS:-9}
 startup_runs=${OLTERO_STARTUP_RUNS:-20}
 
 bash scripts/deps.sh
-
-# The Windows builds, by their presets: the 64-bit program and the 32-bit one.
-windows_presets=(windows windows32)
 
 windows_build() {  # PRESET
   cmake --preset "$1" -Wno-dev >/dev/null

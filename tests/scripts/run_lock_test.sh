@@ -61,11 +61,11 @@ began() {
   [ -e "$work/$1.began" ]
 }
 
-# await CONDITION...: waits until the command CONDITION succeeds; up to a
-# minute, a guard against a wait that never ends, not a measure.
+# await CONDITION...: waits until the command CONDITION succeeds; up to
+# 20 s, a guard against a wait that never ends, not a measure.
 await() {
   local _
-  for _ in $(seq 600); do
+  for _ in $(seq 200); do
     ! "$@" || return 0
     sleep 0.1
   done
@@ -83,7 +83,7 @@ child_alive() {
 }
 
 # finish NAME: tells the run NAME to end and waits for it; one that has not
-# ended after a minute (one that still waits to begin) is killed.
+# ended after 20 s (one that still waits to begin) is killed.
 finish() {
   local pid=${run_pid[$1]}
   : >"$work/$1.go"

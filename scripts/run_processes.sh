@@ -67,7 +67,9 @@ end_marked_processes() {
 #
 # What a run left is ended, and the lock and the mark taken, only under a
 # second lock, LOCK.gate, held for moments: two runs that come at once see
-# one of them take the lock, and neither ends the other's processes.
+# one of them take the lock, and neither ends the other's processes. The
+# shell holds the lock on the descriptor _run_lock, which a process it
+# starts may close ({_run_lock}>&-).
 begin_run() {
   local id=$1 lock=$2 gate holder said='' command
   mkdir -p "$(dirname "$lock")" && exec {_run_lock}<>"$lock" {gate}<>"$lock.gate" || return 1
@@ -86,7 +88,9 @@ begin_run() {
       [ "$holder" = "$said" ] || _say_run_going "$holder" >&2
       said=$holder
     else
-      echo "The run that held $lock (process ${holder%% *}) has ended; ending what it left" >&2
+      [ "$holder ended" = "$said" ] ||
+        echo "The run that held $lock (process ${holder%% *}) has ended; ending what it left" >&2
+      said="$holder ended"
       end_marked_processes "$id" || true
     fi
     flock -u "$gate"

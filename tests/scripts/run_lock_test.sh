@@ -46,6 +46,7 @@ launch() {
   bash "$work/run" "$1" "$2" >"$work/$1.out" 2>&1 &
   run_pid[$1]=$!
   pids+=("$!")
+  disown "$!"
 }
 
 # alive PID: whether the process runs and is not a zombie; ended PID: the
@@ -88,7 +89,6 @@ finish() {
   local pid=${run_pid[$1]}
   : >"$work/$1.go"
   await ended "$pid" || kill -KILL "$pid"
-  wait "$pid" 2>/dev/null || true
 }
 
 # report NAME PROBLEM...: the case NAME failed, for all its PROBLEMs; nothing
@@ -130,7 +130,7 @@ killed_case() {
   launch first "$holds"
   await began first || problems+=("the first did not begin: $(cat "$work/first.out")")
   kill -KILL "${run_pid[first]}"
-  wait "${run_pid[first]}" 2>/dev/null || true
+  await ended "${run_pid[first]}" || true
   launch second yes
   await began second || problems+=("the second did not begin: $(cat "$work/second.out")")
   ! child_alive first || problems+=("what the first left runs on")
@@ -149,7 +149,7 @@ rm -f "$work"/*.began "$work"/*.go
 launch first yes
 await began first || problems+=("the first did not begin: $(cat "$work/first.out")")
 kill -KILL "${run_pid[first]}"
-wait "${run_pid[first]}" 2>/dev/null || true
+await ended "${run_pid[first]}" || true
 launch second yes
 launch third yes
 either_began() { began second || began third; }

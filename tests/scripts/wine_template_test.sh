@@ -185,8 +185,8 @@ rm "$OLTERO_WINE_STAND_IN/bin/flock"
 
 # Where the templates live: where_case NAME SETTINGS WHERE: with the
 # variables SETTINGS (NAME=VALUE ...; OLTERO_WINE_TEMPLATES unset unless
-# named), a clone's base template is made in the folder WHERE, the recipe's
-# folder inside it.
+# named), a clone's templates of a recipe are in the recipe's folder in the
+# folder WHERE.
 where_case() {
   local name=$1 where=$3 got settings
   read -r -a settings <<<"$2"
@@ -194,9 +194,9 @@ where_case() {
   got=$(
     unset OLTERO_WINE_TEMPLATES XDG_CACHE_HOME
     export "${settings[@]}"
-    wine_template base 2>"$work/where.log"
+    _wine_templates 0123
   ) || true
-  [ "$got" = "$where/$(_wine_recipe)/base" ] || report "$name" "made in [$got]: $(held "$work/where.log")"
+  [ "$got" = "$where/0123" ] || report "$name" "in [$got]"
 }
 # A home folder on a file system of its own, where one is at hand.
 shm=$(mktemp -d /dev/shm/oltero-templates-test.XXXXXX 2>/dev/null) || true

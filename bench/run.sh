@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
+source scripts/presets.sh
 
 parts=("$@")
 [ ${#parts[@]} -ne 0 ] || parts=(radix size startup)
@@ -24,9 +25,6 @@ startup_runs=${OLTERO_STARTUP_RUNS:-20}
 end_runs=${OLTERO_END_RUNS:-5}
 
 bash scripts/deps.sh
-
-# The Windows builds, by their presets: the 64-bit program and the 32-bit one.
-windows_presets=(windows windows32)
 
 windows_build() {  # PRESET
   cmake --preset "$1" -Wno-dev >/dev/null

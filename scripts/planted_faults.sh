@@ -13,6 +13,13 @@
 # exit code is 0 when every fault was caught, none by time-outs alone.
 # OLTERO_PLANT_DIR=DIR keeps the clone and the logs of every run there
 # (default: a new folder under /tmp, removed when every fault was caught).
+# Before any run, each fault's diff must apply to the clone; those that do
+# not are named, and nothing runs.
+#
+# scripts/planted_faults.sh --check: only checks, at once and in the work
+# tree as it is (no clone, nothing changed), that every fault's diff
+# applies to the code, or is planted in it already, naming each that does
+# neither; the exit code is 0 when none is named. A native test runs it.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +32,30 @@ for diff in "$faults_dir"/*.diff; do
   name=${diff##*/}
   available+=("${name%.diff}")
 done
+
+# unplantable TREE FAULT...: names each FAULT whose diff applies to the
+# work tree TREE neither as it is nor in reverse (as it does when the fault
+# is planted there), with git's word on it; fails when it names any.
+unplantable() {
+  local tree=$1 fault why named=0
+  shift
+  for fault in "$@"; do
+    if ! why=$(git -C "$tree" apply --check "$faults_dir/$fault.diff" 2>&1) &&
+      ! git -C "$tree" apply --check --reverse "$faults_dir/$fault.diff" 2>/dev/null; then
+      echo "$fault: the diff no longer applies to the code; mend scripts/planted_faults/$fault.diff:"
+      echo "  ${why//$'\n'/$'\n'  }"
+      named=$((named + 1))
+    fi
+  done
+  [ "$named" -eq 0 ]
+}
+
+if [ "${1:-}" = --check ]; then
+  unplantable "$repo" "${available[@]}" || exit 1
+  echo "every one of the ${#available[@]} planted faults' diffs applies to the code"
+  exit
+fi
+
 faults=("$@")
 if [ ${#faults[@]} -eq 0 ]; then
   faults=("${available[@]}")
@@ -40,6 +71,10 @@ work=${OLTERO_PLANT_DIR:-$(mktemp -d /tmp/oltero-faults.XXXXXX)}
 clone=$work/clone
 mkdir -p "$work"
 clone_commit "$repo" "$commit" "$clone"
+if ! unplantable "$clone" "${faults[@]}" >&2; then
+  echo "Nothing was run; the clone: $clone" >&2
+  exit 1
+fi
 echo "Planting ${#faults[@]} faults one at a time into a clone of $commit in $clone"
 
 # run_tests NAME: the test command in the clone, its output in NAME.log;
@@ -63,12 +98,7 @@ echo "clean: passed in $run_seconds s"
 uncaught=0
 results=()
 for fault in "${faults[@]}"; do
-  if ! git -C "$clone" apply "$faults_dir/$fault.diff"; then
-    echo "$fault: no longer applies to the code; mend scripts/planted_faults/$fault.diff" >&2
-    results+=("$fault: NOT PLANTED, the diff does not apply")
-    uncaught=$((uncaught + 1))
-    continue
-  fi
+  git -C "$clone" apply "$faults_dir/$fault.diff"
   run_tests "$fault"
   mapfile -t caught_by < <(summary_failures "$work/$fault.log")
   # What the fuzz smoke found is kept among the regressions of the clone;

@@ -11,15 +11,14 @@
 # (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-# The configure presets whose zips the release holds, one per processor.
-presets=(windows windows32)
+source scripts/presets.sh
 
 bash scripts/deps.sh
 release=build/release
 rm -rf "$release"
 mkdir -p "$release"
-for preset in "${presets[@]}"; do
+# A zip for each Windows program.
+for preset in "${windows_presets[@]}"; do
   build=$release/$preset
   cmake --preset "$preset" -B "$build" "$@"
   cmake --build "$build" --target oltero_zip --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

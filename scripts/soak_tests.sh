@@ -11,7 +11,8 @@
 # folder under /tmp); the clone of a run that passed is removed once it
 # ends, that of a run that failed is kept with its build for a look.
 #
-# The clones share nothing: each has its own build folder and wine
+# The clones share only the wine templates, which are never run and which
+# two clones at once make once: each has its own build folder and wine
 # prefixes, every display is a free one that Xvfb picks, and every
 # temporary file is made with mktemp.
 set -euo pipefail

@@ -11,11 +11,13 @@
 #
 # A run stopped midway (Ctrl+C, a time-out, a closed terminal) ends every
 # process it started, wine's servers and displays among them; whatever a
-# run killed outright left is ended by the next run as it starts.
+# run killed outright left is ended by the next run as it starts. A run
+# started while another goes in the same folder says so and waits for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
 source scripts/run_processes.sh
+source scripts/presets.sh
 
 run_id="scripts/test.sh in $PWD"
 logs=build/test-logs
@@ -86,17 +88,6 @@ windows() {
   tests "$1" "$1" "$windows_test_jobs"
 }
 
-# program_of STAGE: what the stage STAGE builds and tests, for its lines in
-# the output.
-program_of() {
-  case $1 in
-    native) echo "the portable code, natively" ;;
-    fuzz) echo "the fuzz targets" ;;
-    windows) echo "the 64-bit program" ;;
-    windows32) echo "the 32-bit program" ;;
-  esac
-}
-
 fuzz() {
   stage "Fuzz smoke: every fuzz target for a few seconds (build/fuzz)"
   if ! bash scripts/fuzz.sh 5 2>&1 | tee "$logs/fuzz.log"; then
@@ -129,7 +120,7 @@ run_stage() {
 summary() {
   local passed=0 failed_count=0 stage stage_failed stage_total
   stage "Summary"
-  for stage in native fuzz windows windows32; do
+  for stage in "${test_stages[@]}"; do
     stage_failed=0 stage_total=0
     if [ -s "$logs/$stage.count" ]; then
       read -r stage_failed stage_total <"$logs/$stage.count"
@@ -147,19 +138,23 @@ summary() {
   [ ! -s "$failures" ]
 }
 
-# One stage, as run_stage runs it.
+# One stage, as run_stage runs it, by its kind (scripts/presets.sh).
 if [ "${1:-}" = --stage ]; then
-  case $2 in
+  case $(kind_of "$2") in
     native) native ;;
     fuzz) fuzz ;;
-    windows | windows32) windows "$2" ;;
+    windows) windows "$2" ;;
+    *)
+      echo "$0: no stage $2" >&2
+      exit 2
+      ;;
   esac
   exit
 fi
 
-# What an earlier run stopped midway left goes first.
-end_marked_processes "$run_id"
-mark_run "$run_id"
+# One run at a time in this folder, a second waiting for the first; what
+# an earlier run stopped midway left goes first.
+begin_run "$run_id" build/test.lock
 bash scripts/deps.sh
 mkdir -p "$logs"
 rm -f "$logs"/*
@@ -178,22 +173,30 @@ trap 'exit 129' HUP
 
 # The Windows stages, whose tests mostly wait for wine, run beside each
 # other and beside the native and fuzz stages, which keep the processors
-# busy: the 64-bit program's output comes as it goes, the others' once it
-# is done.
+# busy: the first Windows stage's output (the 64-bit program's) comes as it
+# goes, the others' once it is done.
 status=0
 {
   native_status=0
-  run_stage native || native_status=1
-  run_stage fuzz || native_status=1
+  for stage in "${test_stages[@]}"; do
+    if [ "$(kind_of "$stage")" != windows ]; then
+      run_stage "$stage" || native_status=1
+    fi
+  done
   exit "$native_status"
 } >"$logs/native-and-fuzz.log" 2>&1 &
 native_stages=$!
-run_stage windows32 >"$logs/windows32.log" 2>&1 &
-windows32_stage=$!
-run_stage windows &
+declare -A windows_stage=()
+for stage in "${windows_presets[@]:1}"; do
+  run_stage "$stage" >"$logs/$stage.log" 2>&1 &
+  windows_stage[$stage]=$!
+done
+run_stage "${windows_presets[0]}" &
 wait "$!" || status=1
-wait "$windows32_stage" || status=1
-cat "$logs/windows32.log"
+for stage in "${windows_presets[@]:1}"; do
+  wait "${windows_stage[$stage]}" || status=1
+  cat "$logs/$stage.log"
+done
 wait "$native_stages" || status=1
 cat "$logs/native-and-fuzz.log"
 summary || status=1

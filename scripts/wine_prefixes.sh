@@ -10,23 +10,34 @@
 # What the functions share, and the caller may read:
 #   OLTERO_WINE_DIR           where the prefixes live; set it before sourcing
 #                             to move them (default: build/wine of the project)
+#   OLTERO_WINE_TEMPLATES     where the templates live, each recipe's (below)
+#                             in a folder of its own: by default a folder that
+#                             every clone on the machine shares,
+#                             ~/.cache/oltero/wine-templates (under
+#                             XDG_CACHE_HOME when set), or OLTERO_WINE_DIR/
+#                             templates when that one is on another file
+#                             system, where a copy cannot be hard links; set
+#                             it to choose (OLTERO_WINE_DIR/templates keeps
+#                             them in the clone)
 #   WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES, LANG
 #                             exported by wine_environment and the functions
 #                             that choose a prefix
 #
 # Prefixes live in OLTERO_WINE_DIR. Three templates are made once and never
-# run afterwards: templates/base (wineboot less the libraries no program here
+# run afterwards: base (wineboot less the libraries no program here
 # loads, the bitmap and TrueType fonts of fonts-wine, among them the symbol
 # font that draws the caption buttons, and the Cyrillic "MS Sans Serif"; and
 # no crash dialog: a program that crashes ends at once, with wine's
 # backtrace on stderr, where the dialog would wait on the display for ever),
-# templates/desktop (base with one shared wine virtual desktop, which draws
-# caption bars and lets keys reach message boxes) and templates/substitute
-# (desktop with the fonts of a plain wine installation). Every prefix that
-# programs run in is a copy of a template made of hard links, except for the
-# registry files, which are copied: a copy costs a few megabytes and a
-# fraction of a second. The templates are made afresh, and every copy goes
-# with them, when wine or the recipe below changes.
+# desktop (base with one shared wine virtual desktop, which draws caption
+# bars and lets keys reach message boxes) and substitute (desktop with the
+# fonts of a plain wine installation). Every prefix that programs run in is
+# a copy of a template made of hard links, except for the registry files,
+# which are copied: a copy costs a few megabytes and a fraction of a second.
+# When wine or the recipe below changes, the templates are made afresh in a
+# folder of the new recipe's, and the copies of a clone go once it uses
+# them; the templates of another recipe stay where other clones may use
+# them, in the clone's own folder only until then.
 
 OLTERO_WINE_DIR=${OLTERO_WINE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wine}
 
@@ -93,21 +104,21 @@ _wine_make_base() {
     wineserver -w
 }
 
-# _wine_make_desktop DIR: a copy of the base template whose programs all
-# share one virtual desktop of 800x600.
+# _wine_make_desktop DIR: a copy of the base template beside DIR whose
+# programs all share one virtual desktop of 800x600.
 _wine_make_desktop() {
-  _wine_copy "$OLTERO_WINE_DIR/templates/base" "$1" && wine_environment "$1" &&
+  _wine_copy "${1%/*}/base" "$1" && wine_environment "$1" &&
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >>"$1.log" 2>&1 &&
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f </dev/null >>"$1.log" 2>&1 &&
     wineserver -w
 }
 
-# _wine_make_substitute DIR: a copy of the desktop template with only the
-# symbol font of fonts-wine, as a plain wine installation is: "MS Sans Serif"
-# resolves to a substitute face (DejaVu Sans on Debian).
+# _wine_make_substitute DIR: a copy of the desktop template beside DIR with
+# only the symbol font of fonts-wine, as a plain wine installation is: "MS
+# Sans Serif" resolves to a substitute face (DejaVu Sans on Debian).
 _wine_make_substitute() {
   local font
-  _wine_copy "$OLTERO_WINE_DIR/templates/desktop" "$1" && wine_environment "$1" || return 1
+  _wine_copy "${1%/*}/desktop" "$1" && wine_environment "$1" || return 1
   for font in "$(_wine_fonts)"/*.fon "$(_wine_fonts)"/*.ttf; do
     [ "${font##*/}" = marlett.ttf ] || rm -f "$1/drive_c/windows/Fonts/${font##*/}" || return 1
   done
@@ -134,33 +145,49 @@ _wine_is_current() {  # DIR RECIPE
   [ "$(cat "$1/.oltero-recipe" 2>/dev/null)" = "$2 ${1##*/}" ]
 }
 
-# _wine_lock COMMAND...: runs COMMAND holding the lock of OLTERO_WINE_DIR, so
-# that parallel callers make a prefix only once.
+# _wine_lock DIR COMMAND...: runs COMMAND holding the lock of the folder
+# DIR (OLTERO_WINE_DIR, or the templates of a recipe), so that parallel
+# callers, of one clone or of several, make a prefix only once.
 _wine_lock() {
-  mkdir -p "$OLTERO_WINE_DIR" || return 1
+  local dir=$1
+  shift
+  mkdir -p "$dir" || return 1
   (
     flock 9 || exit 1
     "$@"
-  ) 9>"$OLTERO_WINE_DIR/.lock"
+  ) 9>"$dir/.lock"
 }
 
-# _wine_make_template NAME RECIPE, with the lock held: makes the template
-# NAME and those it is a copy of, unless they are current, stamped with
-# RECIPE only once whole. A template is begun afresh up to three times before
-# it counts as failed, each failed attempt's log shown. Now and then wineboot
+# _wine_templates RECIPE: prints the folder of the templates of RECIPE.
+_wine_templates() {
+  local root=${OLTERO_WINE_TEMPLATES:-}
+  if [ -z "$root" ]; then
+    root=${XDG_CACHE_HOME:-$HOME/.cache}/oltero/wine-templates
+    if ! mkdir -p "$root" "$OLTERO_WINE_DIR" 2>/dev/null ||
+      [ "$(stat -c %d "$root")" != "$(stat -c %d "$OLTERO_WINE_DIR")" ]; then
+      root=$OLTERO_WINE_DIR/templates
+    fi
+  fi
+  echo "$root/$1"
+}
+
+# _wine_make_template NAME RECIPE TEMPLATES, with the lock of TEMPLATES
+# held: makes the template NAME in the folder TEMPLATES and those it is a
+# copy of, unless they are current, stamped with RECIPE only once whole. A
+# template is begun afresh up to three times before it counts as failed,
+# each failed attempt's log shown. Now and then wineboot
 # gave up on a helper it starts ("ShellExecuteEx failed: Internal error.",
 # the helper ended by the randomisation that the function wine turns off)
 # and left a half-made prefix; a new start from nothing, with its own wine
 # server, made it whole. The attempts stay as a guard.
 _wine_make_template() {
-  local dir=$OLTERO_WINE_DIR/templates/$1 attempt attempts=3
+  local dir=$3/$1 attempt attempts=3
   _wine_is_current "$dir" "$2" && return 0
   case $1 in
-    desktop) _wine_make_template base "$2" || return 1 ;;
-    substitute) _wine_make_template desktop "$2" || return 1 ;;
-    *) _wine_remove_copies ;;
+    desktop) _wine_make_template base "$2" "$3" || return 1 ;;
+    substitute) _wine_make_template desktop "$2" "$3" || return 1 ;;
   esac
-  mkdir -p "$OLTERO_WINE_DIR/templates" || return 1
+  mkdir -p "$3" || return 1
   for ((attempt = 1; attempt <= attempts; attempt++)); do
     echo "Making the wine prefix template $dir (once)" >&2
     _wine_remove "$dir.new"
@@ -179,23 +206,31 @@ _wine_make_template() {
   return 1
 }
 
-# Every prefix but the templates: they are all made from the base template,
-# and would keep the files of an old one on disk.
-_wine_remove_copies() {
+# _wine_use_recipe RECIPE TEMPLATES, with the lock of OLTERO_WINE_DIR held:
+# when the clone's prefixes are of another recipe than RECIPE, every one
+# goes, and every template in the clone's folder but those of RECIPE (in
+# the folder TEMPLATES): they would keep the files of the old templates on
+# disk, and are made again from the new ones as they are used.
+_wine_use_recipe() {
   local dir
+  [ "$(cat "$OLTERO_WINE_DIR/.oltero-recipe" 2>/dev/null)" != "$1" ] || return 0
   for dir in "$OLTERO_WINE_DIR"/* "$OLTERO_WINE_DIR"/templates/*; do
-    [ "$dir" = "$OLTERO_WINE_DIR/templates" ] || [ "$dir" = "$OLTERO_WINE_DIR/templates/base" ] ||
+    [ "$dir" = "${2%/*}" ] || [ "$dir" = "$OLTERO_WINE_DIR/templates" ] || [ "$dir" = "$2" ] ||
       _wine_remove "$dir"
   done
+  echo "$1" >"$OLTERO_WINE_DIR/.oltero-recipe"
 }
 
 # wine_template NAME: prints the path of the template NAME (base, desktop or
 # substitute), making it first if it is missing or out of date.
 wine_template() {
-  local recipe dir=$OLTERO_WINE_DIR/templates/$1
-  recipe=$(_wine_recipe) || return 1
-  _wine_is_current "$dir" "$recipe" || _wine_lock _wine_make_template "$1" "$recipe" || return 1
-  echo "$dir"
+  local recipe templates
+  recipe=$(_wine_recipe) && templates=$(_wine_templates "$recipe") || return 1
+  _wine_is_current "$templates/$1" "$recipe" ||
+    _wine_lock "$templates" _wine_make_template "$1" "$recipe" "$templates" || return 1
+  [ "$(cat "$OLTERO_WINE_DIR/.oltero-recipe" 2>/dev/null)" = "$recipe" ] ||
+    _wine_lock "$OLTERO_WINE_DIR" _wine_use_recipe "$recipe" "$templates" || return 1
+  echo "$templates/$1"
 }
 
 # --- Prefixes that programs run in
@@ -222,7 +257,7 @@ wine_prefix() {
   local template dir=$OLTERO_WINE_DIR/$1
   template=$(wine_template "$2") || return 1
   if ! cmp -s "$template/.oltero-recipe" "$dir/.oltero-recipe"; then
-    _wine_lock _wine_refresh "$template" "$dir" || return 1
+    _wine_lock "$OLTERO_WINE_DIR" _wine_refresh "$template" "$dir" || return 1
   fi
   wine_environment "$dir"
 }

@@ -3,18 +3,19 @@
 # afresh, in no prefix left from before, when wineboot fails or leaves a
 # half-made prefix, each failed attempt counted and its log shown, given up
 # after three; stamped only once whole; what each of the three templates
-# holds; and two callers at once make a template once. Wine is played by the
-# stand-in of tests/scripts/wine_stand_in.sh.
+# holds; two callers at once, of one clone or of two, make a template once;
+# and where the templates live. Wine is played by the stand-in of
+# tests/scripts/wine_stand_in.sh.
 set -euo pipefail
 source "$(dirname "$0")/cases.sh"
-export OLTERO_WINE_DIR=$work/wine
+export OLTERO_WINE_DIR=$work/wine OLTERO_WINE_TEMPLATES=$work/templates
 source "$(dirname "$0")/../../scripts/wine_prefixes.sh"
 source "$(dirname "$0")/wine_stand_in.sh"
-templates=$OLTERO_WINE_DIR/templates
+templates=$OLTERO_WINE_TEMPLATES/$(_wine_recipe)
 
-# fresh: no prefixes at all, and the stand-in as at first.
+# fresh: no prefixes or templates at all, and the stand-in as at first.
 fresh() {
-  rm -rf "$OLTERO_WINE_DIR"
+  rm -rf "$OLTERO_WINE_DIR" "$OLTERO_WINE_TEMPLATES" "$work/other-clone"
   stand_in_reset
 }
 
@@ -124,8 +125,6 @@ content_case substitute  system.reg                  lacks  "$cyrillic"
 # Two callers at once: the first holds the lock while its wineboot waits,
 # until the second has come to the lock (a stand-in for flock notes who asks
 # for it) or has run wineboot itself; then both end, and wineboot ran once.
-fresh
-echo waits >"$OLTERO_WINE_STAND_IN/boots"
 cat >"$OLTERO_WINE_STAND_IN/bin/flock" <<'STANDIN'
 #!/usr/bin/env bash
 set -euo pipefail
@@ -133,7 +132,6 @@ echo "flock $*" >>"$OLTERO_WINE_STAND_IN/locks"
 exec /usr/bin/flock "$@"
 STANDIN
 chmod +x "$OLTERO_WINE_STAND_IN/bin/flock"
-: >"$OLTERO_WINE_STAND_IN/locks"
 
 # await PID COUNT FILE PATTERN...: waits until FILE has COUNT lines that
 # match PATTERN (one of the PATTERN FILE pairs) or the process PID has ended;
@@ -151,25 +149,66 @@ await() {
     sleep 0.1
   done
 }
-calls=$OLTERO_WINE_STAND_IN/calls locks=$OLTERO_WINE_STAND_IN/locks
-wine_template base >"$work/first" 2>"$work/first.log" &
-first=$!
-await "$first" 1 "$calls" '^wine wineboot'
-wine_template base >"$work/second" 2>"$work/second.log" &
-second=$!
-await "$second" 2 "$locks" '^flock' "$calls" '^wine wineboot'
-: >"$OLTERO_WINE_STAND_IN/go"
-first_status=0 second_status=0
-wait "$first" || first_status=$?
-wait "$second" || second_status=$?
-problems=()
-[ "$first_status$second_status" = 00 ] ||
-  problems+=("statuses $first_status and $second_status: $(held "$work/first.log") and $(held "$work/second.log")")
-[ "$(held "$work/first")" = "$templates/base" ] && [ "$(held "$work/second")" = "$templates/base" ] ||
-  problems+=("they printed [$(held "$work/first")] and [$(held "$work/second")]")
-runs=$(grep -c '^wine wineboot' "$calls" || true)
-[ "$runs" = 1 ] || problems+=("wineboot ran $runs times")
-[ "$(held "$templates/base/.oltero-recipe")" = "$(_wine_recipe) base" ] || problems+=("no stamp")
-report "two callers at once" "${problems[@]}"
+
+# two_callers NAME DIR: the second caller's prefixes are in DIR (that of
+# the first, or another clone's).
+two_callers() {
+  local name=$1 calls=$OLTERO_WINE_STAND_IN/calls locks=$OLTERO_WINE_STAND_IN/locks
+  local first second first_status=0 second_status=0 runs problems=()
+  fresh
+  echo waits >"$OLTERO_WINE_STAND_IN/boots"
+  : >"$locks"
+  wine_template base >"$work/first" 2>"$work/first.log" &
+  first=$!
+  await "$first" 1 "$calls" '^wine wineboot'
+  OLTERO_WINE_DIR=$2 wine_template base >"$work/second" 2>"$work/second.log" &
+  second=$!
+  await "$second" 2 "$locks" '^flock' "$calls" '^wine wineboot'
+  : >"$OLTERO_WINE_STAND_IN/go"
+  wait "$first" || first_status=$?
+  wait "$second" || second_status=$?
+  [ "$first_status$second_status" = 00 ] ||
+    problems+=("statuses $first_status and $second_status: $(held "$work/first.log") and $(held "$work/second.log")")
+  [ "$(held "$work/first")" = "$templates/base" ] && [ "$(held "$work/second")" = "$templates/base" ] ||
+    problems+=("they printed [$(held "$work/first")] and [$(held "$work/second")]")
+  runs=$(grep -c '^wine wineboot' "$calls" || true)
+  [ "$runs" = 1 ] || problems+=("wineboot ran $runs times")
+  [ "$(held "$templates/base/.oltero-recipe")" = "$(_wine_recipe) base" ] || problems+=("no stamp")
+  report "$name" "${problems[@]}"
+}
+two_callers "two callers of one clone at once" "$OLTERO_WINE_DIR"
+two_callers "two clones at once" "$work/other-clone"
+rm "$OLTERO_WINE_STAND_IN/bin/flock"
+
+# Where the templates live: where_case NAME SETTINGS WHERE: with the
+# variables SETTINGS (NAME=VALUE ...; OLTERO_WINE_TEMPLATES unset unless
+# named), a clone's templates of a recipe are in the recipe's folder in the
+# folder WHERE.
+where_case() {
+  local name=$1 where=$3 got settings
+  read -r -a settings <<<"$2"
+  fresh
+  got=$(
+    unset OLTERO_WINE_TEMPLATES XDG_CACHE_HOME
+    export "${settings[@]}"
+    _wine_templates 0123
+  ) || true
+  [ "$got" = "$where/0123" ] || report "$name" "in [$got]"
+}
+# A home folder on a file system of its own, where one is at hand.
+shm=$(mktemp -d /dev/shm/oltero-templates-test.XXXXXX 2>/dev/null) || true
+test_cleanup() { rm -rf ${shm:+"$shm"}; }
+other_fs=
+if [ -n "$shm" ] && [ "$(stat -c %d "$shm")" != "$(stat -c %d "$work")" ]; then
+  other_fs=$shm
+fi
+#          name                               settings                                          where
+where_case "shared under the home folder"     "HOME=$work/home"                                 "$work/home/.cache/oltero/wine-templates"
+where_case "shared under XDG_CACHE_HOME"      "HOME=$work/home XDG_CACHE_HOME=$work/cache"      "$work/cache/oltero/wine-templates"
+where_case "kept in the clone when asked"     "OLTERO_WINE_TEMPLATES=$work/wine/templates"      "$work/wine/templates"
+if [ -n "$other_fs" ]; then
+  where_case "in the clone, the home folder on another file system" \
+                                              "HOME=$other_fs"                                  "$work/wine/templates"
+fi
 
 finish

@@ -73,6 +73,7 @@ TEST(Cp1251, MalformedUtf8BecomesQuestionMarks) {
       {"a\xC3(b", "a?(b"},           // missing continuation
       {"\xE0\xA4", "??"},            // truncated three-byte form
       {"\xC0\x80", "?"},             // overlong U+0000
+      {"\xC0\x80" "AB", "?AB"},       // reading goes on after it
       {"\xC1\x81", "?"},             // overlong "A"
       {"\xE0\x90\x90", "?"},         // overlong U+0410
       {"\xF0\x80\x80\x80", "?"},     // overlong four-byte

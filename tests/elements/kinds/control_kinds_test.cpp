@@ -238,7 +238,7 @@ TEST_F(ControlKindElements, EditLetterCaseCodesGiveTheirCase) {
     THIEdit edit(ctx, &form);
     edit.LetterCase = c.code;
     edit.Init();
-    EXPECT_EQ(Of(edit).options.letterCase, c.letterCase);
+    EXPECT_EQ(static_cast<int>(Of(edit).options.letterCase), static_cast<int>(c.letterCase));
   }
 }
 

@@ -17,8 +17,8 @@
 namespace {
 
 // The texts of 1000 random values from 0 to 2147483647 in a base: up to 31
-// characters in base 2, 10 in base 10, 8 in base 16, most of them of the
-// longest length.
+// characters in base 2, 16 in base 4, 11 in base 8, 10 in base 10, 8 in base
+// 16 and 7 in base 32, most of them of the longest length.
 const std::vector<std::string>& ShortTexts(int base) {
   static std::vector<std::string> texts[37];
   std::vector<std::string>& t = texts[base];
@@ -74,13 +74,13 @@ void BM_RadixToInt_Short(benchmark::State& state) {
   const int base = static_cast<int>(state.range(0));
   ReadEach(state, ShortTexts(base), base);
 }
-BENCHMARK(BM_RadixToInt_Short)->Arg(2)->Arg(10)->Arg(16);
+BENCHMARK(BM_RadixToInt_Short)->Arg(2)->Arg(4)->Arg(8)->Arg(10)->Arg(16)->Arg(32);
 
 void BM_FromChars_Short(benchmark::State& state) {
   const int base = static_cast<int>(state.range(0));
   FromCharsEach(state, ShortTexts(base), base);
 }
-BENCHMARK(BM_FromChars_Short)->Arg(2)->Arg(10)->Arg(16);
+BENCHMARK(BM_FromChars_Short)->Arg(2)->Arg(4)->Arg(8)->Arg(10)->Arg(16)->Arg(32);
 
 // Arguments: the base and the length of every text.
 void BM_RadixToInt_Length(benchmark::State& state) {

@@ -45,6 +45,13 @@ const ParameterCase kParameterCases[] = {
     {"oltero.exe /ih\xFF", "/ih\xFF"},
     {"oltero.exe /ih\0 more"s, "/ih"},
     {"oltero.exe\0 /ih"s, ""},
+    // Where the rule differs from Windows' own splitting: an empty quoted
+    // name is skipped as white space, so "/ih" is taken as the name.
+    {"\"\" /ih", ""},
+    {"\"\" oltero.exe /ih", "/ih"},
+    // A name whose quote is not closed runs to the end of the line, as in
+    // Windows' own splitting.
+    {"\"C:\\oltero.exe /ih", ""},
 };
 
 TEST(FirstParameter, EdgeCases) {
@@ -77,6 +84,8 @@ const RunCase kRuns[] = {
     {"oltero.exe \"/ih\"", true},
     {"oltero.exe /ih more", true},
     {"oltero.exe \"\" /ih", true},
+    {"\"\" /ih", false},
+    {"\"C:\\oltero.exe /ih", false},
 };
 
 TEST(RunProgram, InfoBoxOnlyForTheFirstParameterIh) {

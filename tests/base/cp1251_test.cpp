@@ -49,6 +49,18 @@ TEST(Cp1251, RussianText) {
   EXPECT_EQ(Cp1251ToUtf16("\xA8\xB8\xB9\x88"), u"Ёё№€");
 }
 
+TEST(Cp1251, IntoABufferAsMuchAsFitsAndNotAByteMore) {
+  for (std::size_t capacity = 0; capacity <= 4; ++capacity) {
+    char buffer[5] = {'#', '#', '#', '#', '#'};
+    const std::size_t count = Utf16ToCp1251(u"\u0438\u0437 c", buffer, capacity);  // "из c"
+    ASSERT_EQ(count, capacity);
+    EXPECT_EQ(std::string(buffer, count), std::string("\xE8\xE7 c", capacity));
+    if (capacity < 4) {
+      EXPECT_EQ(buffer[capacity], '#') << "capacity " << capacity;
+    }
+  }
+}
+
 TEST(Cp1251, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(Utf16ToCp1251(u"a\u00E9b"), "a?b");       // é
   EXPECT_EQ(Utf16ToCp1251(u"\u4E2D"), "?");           // 中
@@ -73,6 +85,7 @@ TEST(Cp1251, MalformedUtf8BecomesQuestionMarks) {
       {"a\xC3(b", "a?(b"},           // missing continuation
       {"\xE0\xA4", "??"},            // truncated three-byte form
       {"\xC0\x80", "?"},             // overlong U+0000
+      {"\xC0\x80" "AB", "?AB"},       // reading goes on after it
       {"\xC1\x81", "?"},             // overlong "A"
       {"\xE0\x90\x90", "?"},         // overlong U+0410
       {"\xF0\x80\x80\x80", "?"},     // overlong four-byte

@@ -43,6 +43,9 @@ inline const std::vector<RealTextRow>& Rows() {
       {1e21, "1e+21"},
       {1e22, "1e+22"},
       {1e23, "1e+23"},
+      // The shortest text lies exactly on the halfway point to the lower
+      // neighbour, which reads back as this double, whose mantissa is even.
+      {4.75e21, "4.75e+21"},
       // Fractions: the shortest digits that read back.
       {0.5, "0.5"},
       {0.1, "0.1"},

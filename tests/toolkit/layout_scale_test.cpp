@@ -32,9 +32,10 @@ const std::vector<Rect> kLayout = {
 const FontUnits kFonts[] = {{6, 13}, {7, 14}, {11, 21}, {15, 28}, {8, 16}, {9, 20}};
 
 TEST(LayoutScale, TheLayoutFontAndNoMetricsLeaveEveryValueAsItIs) {
+  // A zero denominator is a ratio that cannot be used, like a zero numerator.
   for (const LayoutScale& scale :
        {LayoutScale(), LayoutScale::ForFont(tk::kLayoutFontUnits), LayoutScale::ForDpi(96),
-        LayoutScale::ForFont({0, 0}), LayoutScale(3, 3, 7, 7)}) {
+        LayoutScale::ForFont({0, 0}), LayoutScale(3, 3, 7, 7), LayoutScale(3, 0, 7, 0)}) {
     EXPECT_TRUE(scale.IsIdentity());
     for (const Rect& r : kLayout) EXPECT_EQ(scale.Map(r), r);
     for (int v : {-7, 0, 1, 5, 169, 420}) {

@@ -81,12 +81,31 @@ TEST_F(ControlKindElements, InitAppliesTheCommonSettings) {
 }
 
 TEST_F(ControlKindElements, ZeroWidthOrHeightKeepsTheControlsOwn) {
-  THIButton button(ctx, &form);
-  Of(button).SetSize(75, 25);
-  button.Width = 60;
-  button.Init();
-  EXPECT_EQ(Of(button).bounds.width, 60);
-  EXPECT_EQ(Of(button).bounds.height, 25);
+  struct Case {
+    int width, height;  // written
+    tk::Rect bounds;    // of the control, whose own size is 75 x 25
+  };
+  const Case cases[] = {
+      {60, 0, {7, 9, 60, 25}},
+      {0, 40, {7, 9, 75, 40}},
+      {1, 1, {7, 9, 1, 1}},
+      {0, 0, {7, 9, 75, 25}},  // moved all the same
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    THIButton button(ctx, &form);
+    Of(button).SetSize(75, 25);
+    button.Left = 7;
+    button.Top = 9;
+    button.Width = c.width;
+    button.Height = c.height;
+    button.Init();
+    const auto text = [](const tk::Rect& r) {
+      return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+             std::to_string(r.height);
+    };
+    EXPECT_EQ(text(Of(button).bounds), text(c.bounds));
+  }
 }
 
 TEST_F(ControlKindElements, ParentFontReplacesTheOwnFont) {
@@ -199,13 +218,42 @@ TEST_F(ControlKindElements, EditOptionsReachThePlatformControl) {
   THIEdit edit(ctx, &form);
   edit.ReadOnly = true;
   edit.Password = true;
-  edit.LetterCase = 1;
-  edit.TextLimit = 12;
   edit.Init();
   EXPECT_TRUE(Of(edit).options.readOnly);
   EXPECT_TRUE(Of(edit).options.password);
-  EXPECT_EQ(Of(edit).options.letterCase, tk::LetterCase::Upper);
-  EXPECT_EQ(Of(edit).textLimit, 12);
+}
+
+TEST_F(ControlKindElements, EditLetterCaseCodesGiveTheirCase) {
+  struct Case {
+    int code;
+    tk::LetterCase letterCase;
+  };
+  const Case cases[] = {
+      {0, tk::LetterCase::Unchanged},
+      {1, tk::LetterCase::Upper},
+      {2, tk::LetterCase::Lower},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    THIEdit edit(ctx, &form);
+    edit.LetterCase = c.code;
+    edit.Init();
+    EXPECT_EQ(static_cast<int>(Of(edit).options.letterCase), static_cast<int>(c.letterCase));
+  }
+}
+
+// A text limit written for an edit box or a list reaches its platform
+// control, down to 1. (That 0 sets none, so that the window system's limit
+// applies, the start-up's message sequence under Windows shows.)
+const int kTextLimits[] = {1, 12};
+
+TEST_F(ControlKindElements, EditTextLimitReachesThePlatformControl) {
+  for (const int limit : kTextLimits) {
+    THIEdit edit(ctx, &form);
+    edit.TextLimit = limit;
+    edit.Init();
+    EXPECT_EQ(Of(edit).textLimit, limit);
+  }
 }
 
 TEST_F(ControlKindElements, EditLetterCaseCodesOneUpperTwoLowerAnyOtherUnchanged) {
@@ -347,13 +395,21 @@ TEST_F(ControlKindElements, ListSettingsReachThePlatformControl) {
   list.Editable = true;
   list.DropDownWidth = 90;
   list.InitialText = "typed";
-  list.TextLimit = 4;
   list.Init();
   EXPECT_TRUE(Of(list).options.editable);
   EXPECT_FALSE(Of(list).options.sorted);
   EXPECT_EQ(Of(list).dropDownWidth, 90);
   EXPECT_EQ(Of(list).text, "typed");
-  EXPECT_EQ(Of(list).textLimit, 4);
+}
+
+TEST_F(ControlKindElements, ListTextLimitReachesThePlatformControl) {
+  for (const int limit : kTextLimits) {
+    THIComboBox list(ctx, &form);
+    list.Editable = true;
+    list.TextLimit = limit;
+    list.Init();
+    EXPECT_EQ(Of(list).textLimit, limit);
+  }
 }
 
 // --- Button

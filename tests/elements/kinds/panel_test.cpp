@@ -192,6 +192,17 @@ TEST_F(MultiElement, DeferredCreationWaitsUntilTheChildIsAskedFor) {
   EXPECT_EQ(Panels(), 1);
 }
 
+TEST_F(MultiElement, ABoundaryDestroyedLeavesTheContainerWithoutOne) {
+  THIMultiElement container(ctx, &form);
+  struct Scheme : TChildScheme {
+  } scheme;
+  {
+    THIEditMulti boundary(container, scheme);
+    ASSERT_EQ(container.Boundary(), &boundary);
+  }
+  EXPECT_EQ(container.Boundary(), nullptr);
+}
+
 TEST_F(MultiElement, DestroyingTheContainerDestroysTheChildScheme) {
   {
     THIMultiElement container(ctx, &form);

@@ -38,20 +38,51 @@ failed() {
 
 # tests STAGE PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes
 # each one that failed, with the names of the test cases that failed in it
-# and the count of tests.
+# and their reasons, and the count of tests. A GoogleTest program runs as
+# one test of CTest (scripts/gtest_runner.py), which leaves the result of
+# each of its cases in build/PRESET/tests/cases/TEST.txt: there each case
+# counts as a test, in the place of the one of CTest.
 tests() {
-  local log=$logs/$1.ctest.log status=0
+  local log=$logs/$1.ctest.log status=0 cases=build/$2/tests/cases failed_tests=0 total=0 results test
+  local test_failed case_passed case_failed
+  rm -rf "$cases"
   ctest --preset "$2" --parallel "$3" 2>&1 | tee "$log" || status=$?
   # "12 - Name (Failed)" under "The following tests FAILED:".
   awk '/^The following tests FAILED:$/ { listed = 1; next }
        listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print; next }
-       { listed = 0 }' "$log" | while IFS= read -r test; do failed "$1" "$test"; done
-  # GoogleTest's "[  FAILED  ] Suite.Name" inside the failed tests' output.
-  { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sort -u | sed 's/^\[  FAILED  \] /  failing case: /' |
-    while IFS= read -r test_case; do failed "$1" "$test_case"; done
+       { listed = 0 }' "$log" >"$logs/$1.failed-tests"
+  while IFS= read -r test; do failed "$1" "$test"; done <"$logs/$1.failed-tests"
+  # "failed Suite.Name (REASON)" in the runner's results.
+  for results in "$cases"/*.txt; do
+    [ -e "$results" ] || continue
+    sed -n 's/^failed /  failing case: /p' "$results" | while IFS= read -r test_case; do failed "$1" "$test_case"; done
+  done
+  # GoogleTest's "[  FAILED  ] Suite.Name" inside the output of the other
+  # failed tests (the end-to-end parts, a runner that left no results).
+  { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sed 's/^\[  FAILED  \] //' | sort -u |
+    while IFS= read -r test_case; do
+      if ! cat "$cases"/*.txt 2>/dev/null | grep -qF "failed $test_case ("; then
+        failed "$1" "  failing case: $test_case"
+      fi
+    done
   # "100% tests passed, 0 tests failed out of 244"
-  sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log" |
-    tail -n 1 >"$logs/$1.count"
+  if read -r failed_tests total < <(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log" |
+    tail -n 1); then
+    for results in "$cases"/*.txt; do
+      [ -e "$results" ] || continue
+      test=${results##*/}
+      test=${test%.txt}
+      test_failed=0
+      if sed 's/ ([^()]*)$//' "$logs/$1.failed-tests" | grep -qFx -- "$test"; then
+        test_failed=1
+      fi
+      case_passed=$(grep -c '^passed ' "$results" || true)
+      case_failed=$(grep -c '^failed ' "$results" || true)
+      total=$((total - 1 + case_passed + case_failed))
+      failed_tests=$((failed_tests - test_failed + (case_failed > test_failed ? case_failed : test_failed)))
+    done
+    echo "$failed_tests $total" >"$logs/$1.count"
+  fi
   if [ "$status" -ne 0 ] && [ ! -s "$logs/$1.count" ]; then
     failed "$1" "ctest ended with exit code $status before it counted the tests"
   fi
@@ -72,17 +103,20 @@ native() {
 # that name.
 windows() {
   stage "Windows build: $(program_of "$1") (build/$1)"
-  trap wine_session_end EXIT
-  # The build lists the tests by running them under wine: the build's own
-  # shared test prefix, its display and its server come first. The tests
-  # that show windows make their own (scripts/wine_launcher.sh).
-  export OLTERO_WINE_TESTS_PREFIX=tests-$1
-  if ! { cmake --preset "$1" && wine_prefix "$OLTERO_WINE_TESTS_PREFIX" base && virtual_display && wine_server &&
-    cmake --build --preset "$1" --parallel "$jobs"; }; then
+  if ! { cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs"; }; then
     failed "$1" "the build failed"
     return 1
   fi
   stage "Windows tests under wine: $(program_of "$1") (build/$1)"
+  # The tests that show no windows share the build's own test prefix, its
+  # display and its server; those that show windows make their own
+  # (scripts/wine_launcher.sh).
+  trap wine_session_end EXIT
+  export OLTERO_WINE_TESTS_PREFIX=tests-$1
+  if ! { wine_prefix "$OLTERO_WINE_TESTS_PREFIX" base && virtual_display && wine_server; }; then
+    failed "$1" "the shared test prefix, its display or its server could not be made"
+    return 1
+  fi
   tests "$1" "$1" "$windows_test_jobs"
 }
 

@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -101,7 +102,12 @@ def pid_alive(pid):
         return False
 
 
-def check(case, work):
+def check(case):
+    with tempfile.TemporaryDirectory() as work:
+        return check_in(case, Path(work))
+
+
+def check_in(case, work):
     results = work / "results.txt"
     stand_in_log = work / "stand_in.log"
     env = dict(os.environ, STAND_IN_PLAN=case.plan, STAND_IN_START=case.start, STAND_IN_LOG=str(stand_in_log))
@@ -137,21 +143,21 @@ def check(case, work):
             if pid_alive(pid):
                 problems.append(f"left the hung case's process {pid} running")
                 os.kill(pid, 9)
-    if problems:
-        print(f"{case.name}:")
-        for problem in problems:
-            print(f"  {problem}")
-        print("  its output:")
-        print("".join(f"    {line}\n" for line in lines), end="")
-    return not problems
+    if not problems:
+        return ""
+    return "".join([f"{case.name}:\n", *(f"  {problem}\n" for problem in problems), "  its output:\n",
+                    *(f"    {line}\n" for line in lines)])
 
 
 def main():
+    # The cases run side by side: those of hangs mostly wait.
+    with ThreadPoolExecutor(max_workers=len(CASES)) as pool:
+        reports = list(pool.map(check, CASES))
     failed = 0
-    for case in CASES:
-        with tempfile.TemporaryDirectory() as work:
-            if not check(case, Path(work)):
-                failed += 1
+    for report in reports:
+        if report:
+            print(report, end="")
+            failed += 1
     if failed:
         print(f"{failed} of {len(CASES)} cases failed")
         return 1

@@ -75,8 +75,9 @@ for fault in "${faults[@]}"; do
   # with the fault it goes.
   git -C "$clone" checkout -q -- .
   git -C "$clone" clean -fdq
-  timeouts=$(printf '%s\n' "${caught_by[@]}" | grep -c '(Timeout)$' || true)
-  others=$(printf '%s\n' "${caught_by[@]}" | grep -vc '(Timeout)$\|^$' || true)
+  # CTest's time-out of a test, and the runner's of a case ("(hung: ...)").
+  timeouts=$(printf '%s\n' "${caught_by[@]}" | grep -c '(Timeout)$\|(hung[ :]' || true)
+  others=$(printf '%s\n' "${caught_by[@]}" | grep -vc '(Timeout)$\|(hung[ :]\|^$' || true)
   echo
   if [ "$run_status" -eq 0 ]; then
     verdict="NOT CAUGHT"

@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
 source scripts/run_processes.sh
+source scripts/ctest_results.sh
 
 run_id="scripts/test.sh in $PWD"
 logs=build/test-logs
@@ -38,51 +39,14 @@ failed() {
 
 # tests STAGE PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes
 # each one that failed, with the names of the test cases that failed in it
-# and their reasons, and the count of tests. A GoogleTest program runs as
-# one test of CTest (scripts/gtest_runner.py), which leaves the result of
-# each of its cases in build/PRESET/tests/cases/TEST.txt: there each case
-# counts as a test, in the place of the one of CTest.
+# and their reasons, and the count of tests, in which each case of a
+# GoogleTest program counts as one (scripts/ctest_results.sh).
 tests() {
-  local log=$logs/$1.ctest.log status=0 cases=build/$2/tests/cases failed_tests=0 total=0 results test
-  local test_failed case_passed case_failed
+  local log=$logs/$1.ctest.log status=0 cases=build/$2/tests/cases line
   rm -rf "$cases"
   ctest --preset "$2" --parallel "$3" 2>&1 | tee "$log" || status=$?
-  # "12 - Name (Failed)" under "The following tests FAILED:".
-  awk '/^The following tests FAILED:$/ { listed = 1; next }
-       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print; next }
-       { listed = 0 }' "$log" >"$logs/$1.failed-tests"
-  while IFS= read -r test; do failed "$1" "$test"; done <"$logs/$1.failed-tests"
-  # "failed Suite.Name (REASON)" in the runner's results.
-  for results in "$cases"/*.txt; do
-    [ -e "$results" ] || continue
-    sed -n 's/^failed /  failing case: /p' "$results" | while IFS= read -r test_case; do failed "$1" "$test_case"; done
-  done
-  # GoogleTest's "[  FAILED  ] Suite.Name" inside the output of the other
-  # failed tests (the end-to-end parts, a runner that left no results).
-  { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sed 's/^\[  FAILED  \] //' | sort -u |
-    while IFS= read -r test_case; do
-      if ! cat "$cases"/*.txt 2>/dev/null | grep -qF "failed $test_case ("; then
-        failed "$1" "  failing case: $test_case"
-      fi
-    done
-  # "100% tests passed, 0 tests failed out of 244"
-  if read -r failed_tests total < <(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log" |
-    tail -n 1); then
-    for results in "$cases"/*.txt; do
-      [ -e "$results" ] || continue
-      test=${results##*/}
-      test=${test%.txt}
-      test_failed=0
-      if sed 's/ ([^()]*)$//' "$logs/$1.failed-tests" | grep -qFx -- "$test"; then
-        test_failed=1
-      fi
-      case_passed=$(grep -c '^passed ' "$results" || true)
-      case_failed=$(grep -c '^failed ' "$results" || true)
-      total=$((total - 1 + case_passed + case_failed))
-      failed_tests=$((failed_tests - test_failed + (case_failed > test_failed ? case_failed : test_failed)))
-    done
-    echo "$failed_tests $total" >"$logs/$1.count"
-  fi
+  ctest_failures "$log" "$cases" | while IFS= read -r line; do failed "$1" "$line"; done
+  ctest_count "$log" "$cases" >"$logs/$1.count"
   if [ "$status" -ne 0 ] && [ ! -s "$logs/$1.count" ]; then
     failed "$1" "ctest ended with exit code $status before it counted the tests"
   fi

@@ -13,8 +13,9 @@ clone_commit() {
 
 # summary_failures LOG: what the test command's summary in LOG names as
 # failed, one line each: "STAGE: TEST (Failed)" (or "(Timeout)" and the
-# like) for a test of CTest, "STAGE: failing case: SUITE.NAME" for a test
-# case inside one, and the like for a build or the fuzz smoke. The summary
+# like) for a test of CTest, "STAGE: failing case: SUITE.NAME (Failed)" (or
+# "(crashed: exit code 5)", "(hung: ...)") for a test case inside one, and
+# the like for a build or the fuzz smoke. The summary
 # has a line "STAGE (WHAT IT TESTS): FAILED" or "...: passed" for each
 # stage, the failures of a failed one indented under it.
 summary_failures() {

@@ -41,6 +41,9 @@ case_ a-test-of-the-32-bit-program \
 case_ a-test-and-its-cases-then-a-stage-that-passed \
   'windows (the 64-bit program): FAILED|  Calculate.Table (Timeout)|  failing case: Calculate.Table|windows32 (the 32-bit program): passed|tests: 1044 passed, 1 failed' \
   'windows: Calculate.Table (Timeout)|windows: failing case: Calculate.Table'
+case_ cases-that-failed-crashed-and-hung-in-one-program \
+  'windows (the 64-bit program): FAILED|  oltero_win32_toolkit_tests_3_of_8 (Failed)|    failing case: ControlsTest.Tab (Failed)|    failing case: ErrorBoxTest.Fault (crashed: exit code 5)|    failing case: KeyboardTest.Keys (hung: no end within 180 s)|tests: 1060 passed, 3 failed' \
+  'windows: oltero_win32_toolkit_tests_3_of_8 (Failed)|windows: failing case: ControlsTest.Tab (Failed)|windows: failing case: ErrorBoxTest.Fault (crashed: exit code 5)|windows: failing case: KeyboardTest.Keys (hung: no end within 180 s)'
 case_ two-stages-failed \
   'native (the portable code, natively): FAILED|  the build failed|fuzz (the fuzz targets): FAILED|  radix failed (log: build/fuzz/radix.log):|  1 failures|tests: 0 passed, 2 failed' \
   'native: the build failed|fuzz: radix failed (log: build/fuzz/radix.log):|fuzz: 1 failures'

@@ -14,12 +14,16 @@
 # LOG for a test that left none (an end-to-end part, a runner that CTest
 # ended).
 ctest_failures() {
-  local log=$1 cases=$2 test_case
+  local log=$1 cases=$2 results test_case
   ctest_failed_tests "$log"
-  cat "$cases"/*.txt 2>/dev/null | sed -n 's/^failed /  failing case: /p'
+  for results in "$cases"/*.txt; do
+    if [ -e "$results" ]; then
+      sed -n 's/^failed /  failing case: /p' "$results"
+    fi
+  done
   { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sed 's/^\[  FAILED  \] //' | sort -u |
     while IFS= read -r test_case; do
-      if ! cat "$cases"/*.txt 2>/dev/null | grep -qF -- "failed $test_case ("; then
+      if ! grep -qsF -- "failed $test_case (" "$cases"/*.txt; then
         echo "  failing case: $test_case"
       fi
     done

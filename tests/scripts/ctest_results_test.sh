@@ -41,17 +41,19 @@ Errors while running CTest
 EOF
 }
 
-# case_ NAME COUNT_LINE WANTED_COUNT WANTED_FAILURES: with CTest's count
-# line COUNT_LINE, ctest_count gives WANTED_COUNT and ctest_failures the
-# lines WANTED_FAILURES ("|" between lines).
+# case_ NAME COUNT_LINE WANTED_COUNT WANTED_FAILURES [no-results]: with
+# CTest's count line COUNT_LINE, ctest_count gives WANTED_COUNT and
+# ctest_failures the lines WANTED_FAILURES ("|" between lines); with
+# no-results the runner left none.
 case_() {
   local cases=$work/$1/cases wanted seen
   mkdir -p "$cases"
   write_log "$2" >"$work/$1/log"
-  printf '%s\n' 'passed Base.One' 'passed Base.Two' 'passed Base.Three' >"$cases/oltero_base_tests.txt"
-  printf '%s\n' 'passed Calc.Subtracts' 'failed Fault.Crashes (crashed: exit code 5)' 'failed Calc.Adds (Failed)' \
-    >"$cases/oltero_conversion_tests.txt"
-  printf '%s\n' 'passed Window.Shows' >"$cases/oltero_win32_toolkit_tests_3_of_8.txt"
+  if [ "${5:-}" = no-results ]; then
+    rmdir "$cases"
+  else
+    write_results "$cases"
+  fi
   seen=$(ctest_count "$work/$1/log" "$cases")
   if [ "$seen" != "$3" ]; then
     echo "$1: count $seen, wanted $3"
@@ -68,6 +70,15 @@ case_() {
   fi
 }
 
+# write_results CASES: the runner's results of three of the tests.
+write_results() {
+  local cases=$1
+  printf '%s\n' 'passed Base.One' 'passed Base.Two' 'passed Base.Three' >"$cases/oltero_base_tests.txt"
+  printf '%s\n' 'passed Calc.Subtracts' 'failed Fault.Crashes (crashed: exit code 5)' 'failed Calc.Adds (Failed)' \
+    >"$cases/oltero_conversion_tests.txt"
+  printf '%s\n' 'passed Window.Shows' >"$cases/oltero_win32_toolkit_tests_3_of_8.txt"
+}
+
 all_failures='oltero_conversion_tests (Failed)|oltero_win32_toolkit_tests_2_of_8 (Timeout)'
 all_failures+='|oltero_win32_toolkit_tests_3_of_8 (Failed)|e2e_all_1_of_6 (Failed)|ShellScripts.EveryScript (Failed)'
 all_failures+='|  failing case: Fault.Crashes (crashed: exit code 5)|  failing case: Calc.Adds (Failed)'
@@ -76,6 +87,11 @@ all_failures+='|  failing case: E2e.Picture|  failing case: E2e.Scaled/Dpi.Fits/
 # and 2 failed; 1 passed and, with no case failed, one failure for the test.
 case_ counted '28% tests passed, 5 tests failed out of 7' '6 12' "$all_failures"
 case_ not-counted 'Errors while running CTest' '' "$all_failures"
+# Without results every test counts once, and the cases are named from
+# GoogleTest's lines alone.
+case_ no-results '28% tests passed, 5 tests failed out of 7' '5 7' \
+  "${all_failures%%|  failing case:*}|  failing case: Calc.Adds|  failing case: E2e.Picture|  failing case: E2e.Scaled/Dpi.Fits/1|  failing case: Fault.Crashes" \
+  no-results
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"

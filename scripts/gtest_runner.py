@@ -45,7 +45,8 @@ import sys
 import time
 
 RUN = re.compile(r"^\[ RUN      \] (\S+)")
-END = re.compile(r"^\[(       OK |  FAILED  |  SKIPPED )\] (\S+)")
+# A failed case of a parameterised test ends "CASE, where GetParam() = ...".
+END = re.compile(r"^\[(       OK |  FAILED  |  SKIPPED )\] ([^\s,]+)")
 RUNNING = re.compile(r"^\[==========\] Running (\d+) tests?")
 FILTER_FLAG = "--gtest_filter="
 

@@ -40,6 +40,8 @@ CASES = [
     Case("a failed case is named and the rest run in the same start", "A.One=fail;A.Two=pass",
          ["failed A.One (Failed)", "passed A.Two"], ["start * -/-"], 1,
          said=["gtest_runner: failed A.One (Failed)"]),
+    Case("a failed case of a parameterised test is named as one", "P/Param.Case/0=fail;P/Param.Case/1=pass",
+         ["failed P/Param.Case/0 (Failed)", "passed P/Param.Case/1"], ["start * -/-"], 1),
     Case("a crash names its case and the cases after it run in one start more",
          "A.One=pass;A.Two=crash:5;B.Three=fail;B.Four=pass",
          ["passed A.One", "failed A.Two (crashed: exit code 5)", "failed B.Three (Failed)", "passed B.Four"],

@@ -89,7 +89,9 @@ def main():
             time.sleep(600)
         if behaviour == "fail":
             say("stand_in.cpp:12: Failure")
-            say(f"[  FAILED  ] {name} (3 ms)")
+            # As GoogleTest names a failed case of a parameterised test.
+            where = ", where GetParam() = 4" if "/" in name else ""
+            say(f"[  FAILED  ] {name}{where} (3 ms)")
             failed.append(name)
         else:
             say(f"[       OK ] {name} (1 ms)")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the soak and the planted faults read of the test command's summary
 # (summary_failures): each failure under a failed stage, named with its
-# stage, and nothing of a stage that passed. Sourced under the strictest
+# stage, and nothing of a stage that passed; and which of those failures
+# the planted faults count as time-outs. Sourced under the strictest
 # settings a caller may use.
 set -euo pipefail
 # shellcheck source=../../scripts/test_runs.sh disable=SC1091
@@ -47,5 +48,27 @@ case_ cases-that-failed-crashed-and-hung-in-one-program \
 case_ two-stages-failed \
   'native (the portable code, natively): FAILED|  the build failed|fuzz (the fuzz targets): FAILED|  radix failed (log: build/fuzz/radix.log):|  1 failures|tests: 0 passed, 2 failed' \
   'native: the build failed|fuzz: radix failed (log: build/fuzz/radix.log):|fuzz: 1 failures'
+
+# time_outs_case NAME FAILURES TIMED_OUT OTHERS: of the failures FAILURES
+# ("|" between them, as summary_failures gives them), TIMED_OUT are
+# time-outs and OTHERS show the fault otherwise.
+time_outs_case() {
+  local seen
+  seen="$(tr '|' '\n' <<<"$2" | timed_out_failures) $(tr '|' '\n' <<<"$2" | failures_beyond_time_outs)"
+  if [ "$seen" != "$3 $4" ]; then
+    report "$1" "$seen time-outs and others, wanted $3 $4"
+  fi
+}
+
+time_outs_case a-hung-case-alone \
+  'windows: oltero_app_tests (Failed)|windows: failing case: Calc.Adds (hung: no end within 120 s)' 1 0
+time_outs_case a-hung-case-and-a-failed-one \
+  'windows: oltero_app_tests (Failed)|windows: failing case: Calc.Adds (hung: no end within 120 s)|windows: failing case: Calc.Divides (crashed: exit code 148)' 1 1
+time_outs_case a-test-of-ctest-timed-out-beside-a-script-test-that-failed \
+  'windows: oltero_app_tests (Timeout)|native: ShellScripts.Every (Failed)' 1 1
+time_outs_case a-script-test-beside-a-hung-case-in-another-stage \
+  'native: ShellScripts.Every (Failed)|windows: oltero_app_tests (Failed)|windows: failing case: Calc.Adds (hung: no end within 120 s)' 1 1
+time_outs_case a-build-and-the-fuzz-smoke \
+  'native: the build failed|fuzz: radix failed (log: build/fuzz/radix.log):' 0 2
 
 finish

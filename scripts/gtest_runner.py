@@ -104,6 +104,7 @@ class Start:
             stderr=subprocess.STDOUT, start_new_session=True)
 
     def line(self, text):
+        """Follows one line of output; True when a case began or ended on it."""
         text = text.rstrip("\r")
         started = RUN.match(text)
         if started:
@@ -183,6 +184,8 @@ class Start:
 
 
 class Runner:
+    """The run of one program, or of one part of it, start after start."""
+
     def __init__(self, args):
         self.args = args
         self.command = args.command
@@ -199,15 +202,18 @@ class Runner:
         self.deadline = (time.monotonic() + args.total_timeout) if args.total_timeout else None
 
     def say(self, text):
+        """A line of the runner's own, among the program's."""
         sys.stdout.write(f"{text}\n")
         sys.stdout.flush()
 
     def fail(self, name, reason):
+        """Records and names the case (or the program) NAME as failed for REASON."""
         self.say(f"[  FAILED  ] {name} ({reason})")
         self.results.append((name, reason))
         self.done.add(name)
 
     def command_with(self, filter_value):
+        """The command with FILTER_VALUE as its only --gtest_filter (none for None)."""
         command = [word for word in self.command if not word.startswith(FILTER_FLAG)]
         if filter_value is not None:
             command.append(FILTER_FLAG + filter_value)
@@ -250,6 +256,8 @@ class Runner:
         return self.command_with(":".join(rest)) if rest else None
 
     def run(self):
+        """Runs every case, in as many starts as crashes and hangs ask for."""
+        global current_start
         env = dict(os.environ)
         if self.args.part:
             index, parts = self.args.part
@@ -258,7 +266,6 @@ class Runner:
         announced = None  # the cases of the first start
         while command:
             start = Start(command, env, self.args.case_timeout, self.deadline)
-            global current_start
             current_start = start
             code = start.run()
             current_start = None
@@ -303,6 +310,7 @@ class Runner:
         return self.report()
 
     def report(self):
+        """Writes the results file and the summary lines; the exit code."""
         failed = [(case, reason) for case, reason in self.results if reason]
         lines = [f"failed {case} ({reason})" if reason else f"passed {case}" for case, reason in self.results]
         os.makedirs(os.path.dirname(os.path.abspath(self.args.results)), exist_ok=True)

@@ -7,10 +7,7 @@
 set -euo pipefail
 # shellcheck source=../../scripts/ctest_results.sh disable=SC1091
 source "$(dirname "$0")/../../scripts/ctest_results.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/cases.sh"
 
 # The CTest log of a run of seven tests: two GoogleTest programs through the
 # runner (one passed, one failed), a part of a program that CTest ended
@@ -46,7 +43,7 @@ EOF
 # ctest_failures the lines WANTED_FAILURES ("|" between lines); with
 # no-results the runner left none.
 case_() {
-  local cases=$work/$1/cases wanted seen
+  local cases=$work/$1/cases wanted seen problems=()
   mkdir -p "$cases"
   write_log "$2" >"$work/$1/log"
   if [ "${5:-}" = no-results ]; then
@@ -56,18 +53,14 @@ case_() {
   fi
   seen=$(ctest_count "$work/$1/log" "$cases")
   if [ "$seen" != "$3" ]; then
-    echo "$1: count $seen, wanted $3"
-    failures=$((failures + 1))
+    problems+=("count $seen, wanted $3")
   fi
   wanted=$(tr '|' '\n' <<<"$4")
   seen=$(ctest_failures "$work/$1/log" "$cases")
   if [ "$seen" != "$wanted" ]; then
-    echo "$1: failures"
-    printf '%s\n' "$seen" | sed 's/^/    /'
-    echo "  wanted"
-    printf '%s\n' "$wanted" | sed 's/^/    /'
-    failures=$((failures + 1))
+    problems+=("failures $(tr '\n' '|' <<<"$seen"), wanted $4")
   fi
+  report "$1" "${problems[@]}"
 }
 
 # write_results CASES: the runner's results of three of the tests.
@@ -93,8 +86,4 @@ case_ no-results '28% tests passed, 5 tests failed out of 7' '5 7' \
   "${all_failures%%|  failing case:*}|  failing case: Calc.Adds|  failing case: E2e.Picture|  failing case: E2e.Scaled/Dpi.Fits/1|  failing case: Fault.Crashes" \
   no-results
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures case(s) failed"
-  exit 1
-fi
-echo "all cases passed"
+finish

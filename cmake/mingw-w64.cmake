@@ -14,10 +14,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# What the build runs (the test programs, also to list their tests) runs
-# under wine through the project's wine launcher, in the shared test prefix
-# of build/wine that scripts/wine_launcher.sh names; the launcher makes the
-# prefix when it is missing. Wine runs a 32-bit program and a 64-bit one
+# The test programs run under wine through the project's wine launcher, in
+# the shared test prefix of build/wine that scripts/wine_launcher.sh names
+# (those that show windows in prefixes of their own, tests/CMakeLists.txt);
+# the launcher makes the prefix when it is missing. The build itself runs
+# none of them. Wine runs a 32-bit program and a 64-bit one
 # alike, each with its own loader.
 set(OLTERO_WINE_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_launcher.sh")
 set(CMAKE_CROSSCOMPILING_EMULATOR "bash;${OLTERO_WINE_LAUNCHER};shared")

@@ -18,6 +18,7 @@ cd "$(dirname "$0")/.."
 source scripts/wine_session.sh
 source scripts/run_processes.sh
 source scripts/presets.sh
+source scripts/ctest_results.sh
 
 run_id="scripts/test.sh in $PWD"
 logs=build/test-logs
@@ -40,20 +41,14 @@ failed() {
 
 # tests STAGE PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes
 # each one that failed, with the names of the test cases that failed in it
-# and the count of tests.
+# and their reasons, and the count of tests, in which each case of a
+# GoogleTest program counts as one (scripts/ctest_results.sh).
 tests() {
-  local log=$logs/$1.ctest.log status=0
+  local log=$logs/$1.ctest.log status=0 cases=build/$2/tests/cases line
+  rm -rf "$cases"
   ctest --preset "$2" --parallel "$3" 2>&1 | tee "$log" || status=$?
-  # "12 - Name (Failed)" under "The following tests FAILED:".
-  awk '/^The following tests FAILED:$/ { listed = 1; next }
-       listed && /^[[:space:]]+[0-9]+ - / { sub(/^[[:space:]]+[0-9]+ - /, ""); print; next }
-       { listed = 0 }' "$log" | while IFS= read -r test; do failed "$1" "$test"; done
-  # GoogleTest's "[  FAILED  ] Suite.Name" inside the failed tests' output.
-  { grep -oE '^\[  FAILED  \] [^ ,]+\.[^ ,]+' "$log" || true; } | sort -u | sed 's/^\[  FAILED  \] /  failing case: /' |
-    while IFS= read -r test_case; do failed "$1" "$test_case"; done
-  # "100% tests passed, 0 tests failed out of 244"
-  sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log" |
-    tail -n 1 >"$logs/$1.count"
+  ctest_failures "$log" "$cases" | while IFS= read -r line; do failed "$1" "$line"; done
+  ctest_count "$log" "$cases" >"$logs/$1.count"
   if [ "$status" -ne 0 ] && [ ! -s "$logs/$1.count" ]; then
     failed "$1" "ctest ended with exit code $status before it counted the tests"
   fi
@@ -74,17 +69,20 @@ native() {
 # that name.
 windows() {
   stage "Windows build: $(program_of "$1") (build/$1)"
-  trap wine_session_end EXIT
-  # The build lists the tests by running them under wine: the build's own
-  # shared test prefix, its display and its server come first. The tests
-  # that show windows make their own (scripts/wine_launcher.sh).
-  export OLTERO_WINE_TESTS_PREFIX=tests-$1
-  if ! { cmake --preset "$1" && wine_prefix "$OLTERO_WINE_TESTS_PREFIX" base && virtual_display && wine_server &&
-    cmake --build --preset "$1" --parallel "$jobs"; }; then
+  if ! { cmake --preset "$1" && cmake --build --preset "$1" --parallel "$jobs"; }; then
     failed "$1" "the build failed"
     return 1
   fi
   stage "Windows tests under wine: $(program_of "$1") (build/$1)"
+  # The tests that show no windows share the build's own test prefix, its
+  # display and its server; those that show windows make their own
+  # (scripts/wine_launcher.sh).
+  trap wine_session_end EXIT
+  export OLTERO_WINE_TESTS_PREFIX=tests-$1
+  if ! { wine_prefix "$OLTERO_WINE_TESTS_PREFIX" base && virtual_display && wine_server; }; then
+    failed "$1" "the shared test prefix, its display or its server could not be made"
+    return 1
+  fi
   tests "$1" "$1" "$windows_test_jobs"
 }
 

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # native build and tests
   cmake make g++ libgtest-dev googletest libbenchmark-dev
+  # the compiler cache that the builds of every clone share
+  ccache
   # the fuzz targets: clang and its libFuzzer and sanitizer run times
   clang libclang-rt-14-dev
   # the Windows builds, 64-bit and 32-bit, with the compilers whose C++ run

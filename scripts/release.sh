@@ -7,8 +7,9 @@
 # CMAKE_OPTIONs (e.g. -DOLTERO_SITE_ADDRESS=...), and SHA256SUMS, the
 # checksum of every zip, in
 # the form `sha256sum -c SHA256SUMS` reads. Every build of one commit gives
-# the same bytes. CMAKE_BUILD_PARALLEL_LEVEL sets the number of build jobs
-# (all cores by default).
+# the same bytes: the release compiles everything itself, past the compiler
+# cache of the other builds. CMAKE_BUILD_PARALLEL_LEVEL sets the number of
+# build jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/presets.sh
@@ -20,7 +21,7 @@ mkdir -p "$release"
 # A zip for each Windows program.
 for preset in "${windows_presets[@]}"; do
   build=$release/$preset
-  cmake --preset "$preset" -B "$build" "$@"
+  cmake --preset "$preset" -B "$build" -DOLTERO_COMPILER_CACHE=OFF "$@"
   cmake --build "$build" --target oltero_zip --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   mv "$build"/oltero-*.zip "$release/"
 done

@@ -30,8 +30,13 @@ void* operator new(std::size_t size) {
   }
   throw std::bad_alloc();
 }
+// Optimising, GCC inlines these into the code of a new-expression and takes
+// the free() of what this operator new took from malloc for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace win32_test {
 namespace {

@@ -12,13 +12,6 @@ namespace {
 
 bool HasChildren(HWND window) { return FindWindowExW(window, nullptr, nullptr, nullptr) != nullptr; }
 
-std::wstring Decoded(const std::string& text, UINT codePage) {
-  const int length = static_cast<int>(text.size());
-  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0)), L'\0');
-  MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
 // The client area that the layout's outer size leaves inside the window's
 // frame on a 96-DPI screen.
 SIZE LayoutClientSize(HWND window) {
@@ -53,8 +46,6 @@ testing::AssertionResult SelectionBecomes(HWND box, Selection wanted, const char
 }
 
 }  // namespace
-
-std::wstring FromUtf8(const char* text) { return Decoded(text, CP_UTF8); }
 
 std::wstring ProgramText(const char* name) {
   std::string bytes = TextResource(name);
@@ -205,7 +196,7 @@ std::optional<DWORD> Oltero::Close() {
 void OlteroTest::SetUp() { app_.emplace(); }
 
 void OlteroTest::TearDown() {
-  if (!app_ || !app_->process().Running()) return;
+  if (!app_ || !app_->process().Running() || app_->process().FaultBox()) return;
   // A test that failed may leave a box open; close it first.
   for (HWND box : app_->process().Windows())
     if (IsMessageBox(box)) {

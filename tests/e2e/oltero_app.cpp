@@ -206,6 +206,38 @@ void OlteroTest::TearDown() {
   EXPECT_EQ(app_->Close(), std::optional<DWORD>(0)) << "closing with the close button at the end of the test";
 }
 
+namespace {
+
+std::string IconName(LPCWSTR icon) {
+  const struct {
+    LPCWSTR id;
+    const char* name;
+  } names[] = {{IDI_ERROR, "the error icon"},
+               {IDI_INFORMATION, "the information icon"},
+               {IDI_WARNING, "the warning icon"},
+               {IDI_QUESTION, "the question icon"}};
+  for (const auto& named : names)
+    if (named.id == icon) return named.name;
+  return "none of the standard icons";
+}
+
+}  // namespace
+
+void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* screenshot) {
+  const std::optional<Bitmap> shot = DrawnMessageBox(view);
+  EXPECT_TRUE(shot) << "the box's text is not drawn";
+  if (shot && screenshot) EXPECT_TRUE(shot->SaveBmp(ArtifactPath(screenshot)));
+  if (!icon) {
+    EXPECT_EQ(view.icon, nullptr) << "the box shows an icon";
+  } else if (!view.icon) {
+    ADD_FAILURE() << "the box shows no icon, wanted " << IconName(icon);
+  } else {
+    const LPCWSTR shown = IdentifyIcon(view.icon);
+    EXPECT_EQ(shown, icon) << "the box shows " << IconName(shown) << ", wanted " << IconName(icon);
+  }
+  EXPECT_EQ(view.buttonCount, 1);
+}
+
 void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what) {
   std::wstring shown;
   EXPECT_TRUE(WaitUntil([&] { return (shown = TextOf(control)) == wanted; }))

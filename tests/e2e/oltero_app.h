@@ -96,6 +96,12 @@ class OlteroTest : public testing::Test {
   std::optional<Oltero> app_;
 };
 
+// Fails the current test unless the message box draws its text on the
+// screen and shows the icon (IDI_ERROR, IDI_INFORMATION, ...; null for
+// none) and one button. Its screenshot is kept as the artifact of that
+// name, if one is given.
+void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* screenshot = nullptr);
+
 // Fails the current test unless the text of the control becomes the wanted
 // one within the timeout.
 void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what);

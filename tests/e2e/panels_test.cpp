@@ -155,15 +155,7 @@ TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
     // any other error box fails the test as the program's fault box.
     const HWND box = app().WaitForErrorBox(fault.message);
     ASSERT_NE(box, nullptr) << "no error box";
-    const MessageBoxView view = ReadMessageBox(box);
-    const auto shot = DrawnMessageBox(view);
-    EXPECT_TRUE(shot) << "the box's text is not drawn";
-    if (shot && fault.screenshot) {
-      EXPECT_TRUE(shot->SaveBmp(ArtifactPath(fault.screenshot)));
-    }
-    ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
-    EXPECT_EQ(IdentifyIcon(view.icon), IDI_ERROR) << "the box's icon is not the error icon";
-    EXPECT_EQ(view.buttonCount, 1);
+    ExpectBoxShows(ReadMessageBox(box), IDI_ERROR, fault.screenshot);
     EXPECT_FALSE(IsWindowEnabled(app().Window())) << "the main window takes input while the box is up";
 
     app().input().Activate(box);

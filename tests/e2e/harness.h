@@ -32,9 +32,9 @@ Config& TheConfig();
 // Generous: wine starts a program or a helper in one to three seconds.
 constexpr DWORD kTimeoutMs = 30000;
 
-// Polls until done() holds; false after the timeout. Each poll first looks
-// for the fault box of every watched process (see Process) and throws
-// ProgramFault when one shows it.
+// Polls until done() holds; false after the timeout. Each poll, after
+// done(), looks for the fault box of every watched process (see Process)
+// and throws ProgramFault when one shows it.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kTimeoutMs);
 
 // A text in a code page (CP_UTF8, 1251, ...) as the windows show it.
@@ -51,10 +51,10 @@ std::wstring ItemOf(HWND comboBox, int index);
 // screen coordinates for a top-level window).
 RECT PlaceOf(HWND window);
 
-// What the program's fault box reported when a wait of the harness met it
-// instead of what it waited for: "the program showed its fault box: " and
-// the box's text. A test that meets it has failed, and the program's fault
-// is all there is to say about it.
+// Thrown by a wait of the harness that met the program's fault box instead
+// of what it waited for: "the program showed its fault box: " and the box's
+// text. Out of the wait it ends the test, which GoogleTest fails with that
+// text.
 class ProgramFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

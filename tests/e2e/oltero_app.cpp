@@ -226,7 +226,9 @@ std::string IconName(LPCWSTR icon) {
 void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* screenshot) {
   const std::optional<Bitmap> shot = DrawnMessageBox(view);
   EXPECT_TRUE(shot) << "the box's text is not drawn";
-  if (shot && screenshot) EXPECT_TRUE(shot->SaveBmp(ArtifactPath(screenshot)));
+  if (shot && screenshot) {
+    EXPECT_TRUE(shot->SaveBmp(ArtifactPath(screenshot)));
+  }
   if (!icon) {
     EXPECT_EQ(view.icon, nullptr) << "the box shows an icon";
   } else if (!view.icon) {

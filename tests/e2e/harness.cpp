@@ -385,9 +385,10 @@ std::wstring DefaultMessageBoxCaption() {
   return caption;
 }
 
-std::optional<ErrorReport> ErrorReportOf(const MessageBoxView& view) {
-  if (view.caption != DefaultMessageBoxCaption()) return std::nullopt;
-  const std::wstring& text = view.text;
+namespace {
+
+// What the text of an error box reports, if it is one.
+std::optional<ErrorReport> ReportIn(const std::wstring& text) {
   if (text == FromUtf8(fault_text::kOutOfMemory)) return ErrorReport{{}, {}, text};
   const std::wstring head = L"Exception Exception in module ";
   const std::wstring at = L" at ";
@@ -406,6 +407,16 @@ std::optional<ErrorReport> ErrorReportOf(const MessageBoxView& view) {
     return std::iswdigit(digit) || (digit >= L'A' && digit <= L'F');
   });
   if (report.offset.size() != 8 || !hexadecimal) return std::nullopt;
+  return report;
+}
+
+}  // namespace
+
+std::optional<ErrorReport> ErrorReportOf(const MessageBoxView& view) {
+  // The caption is looked at last: the first look shows a box of the
+  // driver's own, which other boxes of the program need not wait for.
+  std::optional<ErrorReport> report = ReportIn(view.text);
+  if (!report || view.caption != DefaultMessageBoxCaption()) return std::nullopt;
   return report;
 }
 

@@ -208,6 +208,7 @@ void OlteroTest::TearDown() {
 
 namespace {
 
+// How a failure names one of the standard icons.
 std::string IconName(LPCWSTR icon) {
   const struct {
     LPCWSTR id;

@@ -18,15 +18,10 @@ TEST_F(BottomButtons, AboutShowsTheInformationBoxOwnedByTheWindow) {
   const HWND box = app().WaitForMessageBox();
   ASSERT_NE(box, nullptr) << "no About box";
   const MessageBoxView view = ReadMessageBox(box);
-  const auto shot = DrawnMessageBox(view);
-  ASSERT_TRUE(shot) << "the box's text is not drawn";
-  EXPECT_TRUE(shot->SaveBmp(ArtifactPath(L"about-box")));
+  ExpectBoxShows(view, IDI_INFORMATION, L"about-box");
   EXPECT_EQ(view.caption, L"О программе");
   EXPECT_EQ(view.text, ProgramText(resource::kAboutText));
   EXPECT_EQ(GetWindow(box, GW_OWNER), app().Window());
-  ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
-  EXPECT_EQ(IdentifyIcon(view.icon), IDI_INFORMATION) << "the box's icon is not the information icon";
-  EXPECT_EQ(view.buttonCount, 1);
   EXPECT_EQ(TextOf(view.okButton), L"OK");
   app().input().Activate(box);
   app().input().Key(VK_RETURN);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cwctype>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "base/fault_texts.h"
 
 namespace e2e {
 
@@ -13,13 +17,49 @@ Config& TheConfig() {
   return config;
 }
 
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+namespace {
+
+// Polls until done() holds; false after the timeout. It looks for no fault
+// box: for the waits that serve the watching itself.
+bool Poll(const std::function<bool()>& done, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   for (;;) {
     if (done()) return true;
     if (GetTickCount64() >= end) return false;
     Sleep(20);
   }
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  const int length = static_cast<int>(text.size());
+  std::string bytes(static_cast<std::size_t>(
+                        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
+                    '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                      nullptr);
+  return bytes;
+}
+
+}  // namespace
+
+std::wstring Decoded(std::string_view text, UINT codePage) {
+  const int length = static_cast<int>(text.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0)),
+                    L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  // Looked for after done(), so that what a wait gives was seen with no
+  // fault box up.
+  return Poll(
+      [&] {
+        const bool doneNow = done();
+        Process::ThrowOnFaultBox();
+        return doneNow;
+      },
+      timeoutMs);
 }
 
 std::wstring ClassOf(HWND window) {
@@ -55,6 +95,76 @@ RECT PlaceOf(HWND window) {
   HWND parent = GetAncestor(window, GA_PARENT);
   if (parent && parent != GetDesktopWindow()) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
+}
+
+namespace {
+
+// The processes that the waits watch for their fault boxes, as they were
+// started.
+std::vector<Process*>& WatchedProcesses() {
+  static std::vector<Process*> processes;
+  return processes;
+}
+
+// How long a process whose fault box has been closed may take to end.
+constexpr DWORD kEndAfterFaultBoxMs = 5000;
+
+}  // namespace
+
+Process::Process(const std::wstring& exe, const std::wstring& arguments, FaultBoxes faultBoxes)
+    : ChildProcess(exe, arguments), exe_(exe) {
+  if (faultBoxes == FaultBoxes::kEndWaits) WatchedProcesses().push_back(this);
+}
+
+Process::~Process() {
+  std::erase(WatchedProcesses(), this);
+  if (faultBox_ && IsWindow(faultBox_)) {
+    PostMessageW(faultBox_, WM_COMMAND, IDOK, 0);
+    Poll([&] { return !Running(); }, kEndAfterFaultBoxMs);
+  }
+}
+
+std::optional<DWORD> Process::WaitForExit(DWORD timeoutMs) const {
+  WaitUntil([&] { return !Running(); }, timeoutMs);
+  return ChildProcess::WaitForExit(0);
+}
+
+HWND Process::WaitForErrorBox(const std::wstring& message) {
+  expectedMessage_ = message;
+  expectedBox_ = nullptr;  // the program shows one error box at a time
+  WaitUntil([&] { return expectedBox_ != nullptr; });
+  expectedMessage_.reset();
+  return expectedBox_;
+}
+
+HWND Process::NewFaultBox() {
+  for (HWND window : Windows()) {
+    if (window == expectedBox_ || window == faultBox_ || !IsClass(window, L"#32770")) continue;
+    const std::optional<ErrorReport> report = ErrorReportOf(ReadMessageBox(window));
+    if (!report) continue;
+    if (expectedMessage_ && report->message == *expectedMessage_ && report->module == exe_) {
+      expectedBox_ = window;
+      expectedMessage_.reset();
+      continue;
+    }
+    return window;
+  }
+  return nullptr;
+}
+
+void Process::ThrowOnFaultBox() {
+  // A wait while a ProgramFault unwinds the test (in a destructor) goes on.
+  if (std::uncaught_exceptions() > 0) return;
+  for (Process* process : WatchedProcesses()) {
+    const HWND box = process->NewFaultBox();
+    if (!box) continue;
+    process->faultBox_ = box;
+    std::string what = "the program showed its fault box: " + ToUtf8(ReadMessageBox(box).text);
+    if (process->expectedMessage_)
+      what += " (waited for its error box with " + ToUtf8(*process->expectedMessage_) + ")";
+    process->expectedMessage_.reset();
+    throw ProgramFault(what);
+  }
 }
 
 HWND Process::WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs) const {
@@ -260,10 +370,12 @@ std::wstring DefaultMessageBoxCaption() {
     DWORD thread = 0;
     HANDLE shower = CreateThread(nullptr, 0, &ShowEmptyMessageBox, nullptr, 0, &thread);
     HWND box = nullptr;
-    WaitUntil([&] {
-      EnumThreadWindows(thread, &FindMessageBox, reinterpret_cast<LPARAM>(&box));
-      return box != nullptr;
-    });
+    Poll(
+        [&] {
+          EnumThreadWindows(thread, &FindMessageBox, reinterpret_cast<LPARAM>(&box));
+          return box != nullptr;
+        },
+        kTimeoutMs);
     const std::wstring text = box ? TextOf(box) : L"";
     if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
     WaitForSingleObject(shower, kTimeoutMs);
@@ -271,6 +383,41 @@ std::wstring DefaultMessageBoxCaption() {
     return text;
   }();
   return caption;
+}
+
+namespace {
+
+// What the text of an error box reports, if it is one.
+std::optional<ErrorReport> ReportIn(const std::wstring& text) {
+  if (text == FromUtf8(fault_text::kOutOfMemory)) return ErrorReport{{}, {}, text};
+  const std::wstring head = L"Exception Exception in module ";
+  const std::wstring at = L" at ";
+  const std::wstring end = L".\n";
+  if (text.compare(0, head.size(), head) != 0) return std::nullopt;
+  // The path may hold " at " too: the offset follows the last one before ".\n".
+  const std::size_t offsetEnd = text.find(end, head.size());
+  if (offsetEnd == std::wstring::npos) return std::nullopt;
+  const std::size_t atPos = text.rfind(at, offsetEnd);
+  if (atPos == std::wstring::npos || atPos < head.size()) return std::nullopt;
+  ErrorReport report;
+  report.module = text.substr(head.size(), atPos - head.size());
+  report.offset = text.substr(atPos + at.size(), offsetEnd - atPos - at.size());
+  report.message = text.substr(offsetEnd + end.size());
+  const bool hexadecimal = std::all_of(report.offset.begin(), report.offset.end(), [](wchar_t digit) {
+    return std::iswdigit(digit) || (digit >= L'A' && digit <= L'F');
+  });
+  if (report.offset.size() != 8 || !hexadecimal) return std::nullopt;
+  return report;
+}
+
+}  // namespace
+
+std::optional<ErrorReport> ErrorReportOf(const MessageBoxView& view) {
+  // The caption is looked at last: the first look shows a box of the
+  // driver's own, which other boxes of the program need not wait for.
+  std::optional<ErrorReport> report = ReportIn(view.text);
+  if (!report || view.caption != DefaultMessageBoxCaption()) return std::nullopt;
+  return report;
 }
 
 std::optional<Bitmap> DrawnMessageBox(const MessageBoxView& view) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,14 @@ Config& TheConfig();
 // Generous: wine starts a program or a helper in one to three seconds.
 constexpr DWORD kTimeoutMs = 30000;
 
-// Polls until done() holds; false after the timeout.
+// Polls until done() holds; false after the timeout. Each poll, after
+// done(), looks for the fault box of every watched process (see Process)
+// and throws ProgramFault when one shows it.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kTimeoutMs);
+
+// A text in a code page (CP_UTF8, 1251, ...) as the windows show it.
+std::wstring Decoded(std::string_view text, UINT codePage);
+inline std::wstring FromUtf8(std::string_view text) { return Decoded(text, CP_UTF8); }
 
 std::wstring ClassOf(HWND window);
 bool IsClass(HWND window, const wchar_t* className);  // ignoring case
@@ -43,18 +51,60 @@ std::wstring ItemOf(HWND comboBox, int index);
 // screen coordinates for a top-level window).
 RECT PlaceOf(HWND window);
 
-// A started process and its top-level windows.
+// Thrown by a wait of the harness that met the program's fault box instead
+// of what it waited for: "the program showed its fault box: " and the box's
+// text. Out of the wait it ends the test, which GoogleTest fails with that
+// text.
+class ProgramFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whether the waits of the harness watch a process for its fault box.
+enum class FaultBoxes {
+  kEndWaits,   // a fault box ends every wait with ProgramFault
+  kAreWindows  // a fault box is a window like any other
+};
+
+// A started process and its top-level windows. While a watched one lives,
+// its fault box (an error box, see ErrorReportOf, other than one that
+// WaitForErrorBox waits for) ends every wait of the harness, whatever it
+// waits for, with ProgramFault, once for each such box; the box is closed
+// with OK when the process goes, and the process is given a moment to end.
 class Process : public test_support::ChildProcess {
  public:
-  Process(const std::wstring& exe, const std::wstring& arguments) : ChildProcess(exe, arguments) {}
+  Process(const std::wstring& exe, const std::wstring& arguments, FaultBoxes faultBoxes = FaultBoxes::kEndWaits);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
 
   // The exit code once the process has ended within the timeout.
-  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kTimeoutMs) const {
-    return ChildProcess::WaitForExit(timeoutMs);
-  }
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs = kTimeoutMs) const;
   // The first visible top-level window of this process that matches, waited
   // for; null on timeout or when the process ends first.
   HWND WaitForWindow(const std::function<bool(HWND)>& matches, DWORD timeoutMs = kTimeoutMs) const;
+
+  // The program's error box with this message from its own module, waited
+  // for: the expected one, no fault box while it is up; null on timeout. Any
+  // other error box meanwhile is a fault box.
+  HWND WaitForErrorBox(const std::wstring& message);
+  // The fault box that a wait met, once it did; null before.
+  HWND FaultBox() const { return faultBox_; }
+
+  // Throws ProgramFault when a watched process shows a fault box that no
+  // wait has met before.
+  static void ThrowOnFaultBox();
+
+ private:
+  // The fault box the process shows just now that no wait has met; null
+  // when there is none. The error box that WaitForErrorBox waits for becomes
+  // the expected box.
+  HWND NewFaultBox();
+
+  std::wstring exe_;
+  std::optional<std::wstring> expectedMessage_;  // of the error box waited for
+  HWND expectedBox_ = nullptr;                   // the expected error box, once it is up
+  HWND faultBox_ = nullptr;
 };
 
 // Real input, as the user gives it, into the windows of one GUI thread. The
@@ -109,6 +159,21 @@ MessageBoxView ReadMessageBox(HWND box);
 
 // The caption Windows gives a message box that has none of its own.
 std::wstring DefaultMessageBoxCaption();
+
+// What the program's error box says. The program shows it for a fault of
+// its own and for the calculator's two division faults, which it reports as
+// the processor's are reported: with the caption Windows gives a box that
+// has none, the error icon, and the text "Exception Exception in module
+// <module's full path> at <offset, 8 upper-case hexadecimal digits>.\n
+// <message>", or the message alone (fault_text::kOutOfMemory) when the
+// program had no memory to make that text.
+struct ErrorReport {
+  std::wstring module;  // empty for the message alone
+  std::wstring offset;
+  std::wstring message;
+};
+// What the box reports, if it is the program's error box.
+std::optional<ErrorReport> ErrorReportOf(const MessageBoxView& view);
 
 // Which of the system's standard icons the static shows on screen:
 // IDI_ERROR, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, or null when it

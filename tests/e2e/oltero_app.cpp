@@ -12,13 +12,6 @@ namespace {
 
 bool HasChildren(HWND window) { return FindWindowExW(window, nullptr, nullptr, nullptr) != nullptr; }
 
-std::wstring Decoded(const std::string& text, UINT codePage) {
-  const int length = static_cast<int>(text.size());
-  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0)), L'\0');
-  MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
 // The client area that the layout's outer size leaves inside the window's
 // frame on a 96-DPI screen.
 SIZE LayoutClientSize(HWND window) {
@@ -53,8 +46,6 @@ testing::AssertionResult SelectionBecomes(HWND box, Selection wanted, const char
 }
 
 }  // namespace
-
-std::wstring FromUtf8(const char* text) { return Decoded(text, CP_UTF8); }
 
 std::wstring ProgramText(const char* name) {
   std::string bytes = TextResource(name);
@@ -205,7 +196,7 @@ std::optional<DWORD> Oltero::Close() {
 void OlteroTest::SetUp() { app_.emplace(); }
 
 void OlteroTest::TearDown() {
-  if (!app_ || !app_->process().Running()) return;
+  if (!app_ || !app_->process().Running() || app_->process().FaultBox()) return;
   // A test that failed may leave a box open; close it first.
   for (HWND box : app_->process().Windows())
     if (IsMessageBox(box)) {
@@ -213,6 +204,41 @@ void OlteroTest::TearDown() {
       app_->input().Key(VK_RETURN);
     }
   EXPECT_EQ(app_->Close(), std::optional<DWORD>(0)) << "closing with the close button at the end of the test";
+}
+
+namespace {
+
+// How a failure names one of the standard icons.
+std::string IconName(LPCWSTR icon) {
+  const struct {
+    LPCWSTR id;
+    const char* name;
+  } names[] = {{IDI_ERROR, "the error icon"},
+               {IDI_INFORMATION, "the information icon"},
+               {IDI_WARNING, "the warning icon"},
+               {IDI_QUESTION, "the question icon"}};
+  for (const auto& named : names)
+    if (named.id == icon) return named.name;
+  return "none of the standard icons";
+}
+
+}  // namespace
+
+void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* screenshot) {
+  const std::optional<Bitmap> shot = DrawnMessageBox(view);
+  EXPECT_TRUE(shot) << "the box's text is not drawn";
+  if (shot && screenshot) {
+    EXPECT_TRUE(shot->SaveBmp(ArtifactPath(screenshot)));
+  }
+  if (!icon) {
+    EXPECT_EQ(view.icon, nullptr) << "the box shows an icon";
+  } else if (!view.icon) {
+    ADD_FAILURE() << "the box shows no icon, wanted " << IconName(icon);
+  } else {
+    const LPCWSTR shown = IdentifyIcon(view.icon);
+    EXPECT_EQ(shown, icon) << "the box shows " << IconName(shown) << ", wanted " << IconName(icon);
+  }
+  EXPECT_EQ(view.buttonCount, 1);
 }
 
 void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what) {

@@ -24,8 +24,6 @@ struct Place {
   int top;
 };
 
-// A UTF-8 text of the layout as the window shows it.
-std::wstring FromUtf8(const char* text);
 // The program's text resource, as the window shows it.
 std::wstring ProgramText(const char* name);
 
@@ -72,6 +70,9 @@ class Oltero {
 
   // The visible message box of the program, waited for; null on timeout.
   HWND WaitForMessageBox() const;
+  // The program's error box with the message (a text of base/fault_texts.h),
+  // waited for; any other error box fails the test (see Process).
+  HWND WaitForErrorBox(const char* message) { return process_.WaitForErrorBox(FromUtf8(message)); }
   // Closes the main window with a click on its close button and gives the
   // exit code, if the program ends within the timeout.
   std::optional<DWORD> Close();
@@ -84,7 +85,7 @@ class Oltero {
 
 // Every test of the window starts the program afresh; at the end a program
 // that is still running is closed with its close button and must end with
-// exit code 0.
+// exit code 0, unless the test met its fault box.
 class OlteroTest : public testing::Test {
  protected:
   void SetUp() override;
@@ -94,6 +95,12 @@ class OlteroTest : public testing::Test {
 
   std::optional<Oltero> app_;
 };
+
+// Fails the current test unless the message box draws its text on the
+// screen and shows the icon (IDI_ERROR, IDI_INFORMATION, ...; null for
+// none) and one button. Its screenshot is kept as the artifact of that
+// name, if one is given.
+void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* screenshot = nullptr);
 
 // Fails the current test unless the text of the control becomes the wanted
 // one within the timeout.

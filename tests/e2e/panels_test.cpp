@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cwctype>
-
+#include "base/fault_texts.h"
 #include "tests/e2e/oltero_app.h"
 
 namespace e2e {
@@ -134,29 +133,16 @@ TEST_F(Calculator, TheCopyButtonsCopyTheResultBoxCharacterForCharacter) {
   }
 }
 
-// What the user sees in the error box: "Exception Exception in module <the
-// program's full path> at <8 upper-case hex digits>.\n<message>".
-void ExpectFaultText(const std::wstring& text, const std::wstring& message) {
-  const std::wstring head = L"Exception Exception in module " + TheConfig().oltero + L" at ";
-  const std::wstring tail = L".\n" + message;
-  ASSERT_GE(text.size(), head.size() + 8 + tail.size()) << testing::PrintToString(text);
-  EXPECT_EQ(text.substr(0, head.size()), head);
-  const std::wstring offset = text.substr(head.size(), 8);
-  for (wchar_t digit : offset)
-    EXPECT_TRUE(std::iswdigit(digit) || (digit >= L'A' && digit <= L'F')) << testing::PrintToString(offset);
-  EXPECT_EQ(text.substr(head.size() + 8), tail);
-}
-
 TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
   const struct {
     Sum sum;
-    const wchar_t* message;
+    const char* message;
     const wchar_t* screenshot;  // null for none
   } faults[] = {
-      {{L"12", 10, Op::kDivide, L"", 10, 10}, L"Division by zero", L"division-by-zero-box"},
-      {{L"12", 10, Op::kDivide, L"0", 10, 10}, L"Division by zero", nullptr},
+      {{L"12", 10, Op::kDivide, L"", 10, 10}, fault_text::kDivisionByZero, L"division-by-zero-box"},
+      {{L"12", 10, Op::kDivide, L"0", 10, 10}, fault_text::kDivisionByZero, nullptr},
       // -2147483648 / -1, the one quotient that does not fit.
-      {{L"80000000", 16, Op::kDivide, L"FFFFFFFF", 16, 10}, L"Integer overflow", L"integer-overflow-box"},
+      {{L"80000000", 16, Op::kDivide, L"FFFFFFFF", 16, 10}, fault_text::kIntegerOverflow, L"integer-overflow-box"},
   };
   constexpr wchar_t kKept[] = L"kept";
   for (const auto& fault : faults) {
@@ -164,19 +150,12 @@ TEST_F(Calculator, ADivisionFaultIsReportedInTheErrorBoxAndTheProgramGoesOn) {
     EnterSum(app(), fault.sum);
     app().Enter(layout::kCalcResultBox, kKept);
     app().Click(layout::kDivideButton);
-    const HWND box = app().WaitForMessageBox();
+    // The text the box must show: "Exception Exception in module <the
+    // program's full path> at <8 upper-case hex digits>.\n<message>";
+    // any other error box fails the test as the program's fault box.
+    const HWND box = app().WaitForErrorBox(fault.message);
     ASSERT_NE(box, nullptr) << "no error box";
-    const MessageBoxView view = ReadMessageBox(box);
-    const auto shot = DrawnMessageBox(view);
-    EXPECT_TRUE(shot) << "the box's text is not drawn";
-    if (shot && fault.screenshot) {
-      EXPECT_TRUE(shot->SaveBmp(ArtifactPath(fault.screenshot)));
-    }
-    EXPECT_EQ(view.caption, DefaultMessageBoxCaption());
-    ExpectFaultText(view.text, fault.message);
-    ASSERT_NE(view.icon, nullptr) << "the box shows no icon";
-    EXPECT_EQ(IdentifyIcon(view.icon), IDI_ERROR) << "the box's icon is not the error icon";
-    EXPECT_EQ(view.buttonCount, 1);
+    ExpectBoxShows(ReadMessageBox(box), IDI_ERROR, fault.screenshot);
     EXPECT_FALSE(IsWindowEnabled(app().Window())) << "the main window takes input while the box is up";
 
     app().input().Activate(box);

@@ -189,13 +189,9 @@ TEST(CommandLine, OnlyAFirstParameterIhShowsTheInfoBox) {
     if (c.infoBox) {
       ASSERT_TRUE(IsMessageBox(first)) << "the window appeared instead of the box";
       const MessageBoxView box = ReadMessageBox(first);
-      const auto shot = DrawnMessageBox(box);
-      ASSERT_TRUE(shot) << "the box's text is not drawn";
-      shot->SaveBmp(ArtifactPath(L"info-box"));
+      ExpectBoxShows(box, nullptr, L"info-box");
       EXPECT_EQ(box.caption, L"HiAsm Info");
       EXPECT_EQ(box.text, L"Сделано в HiAsm.");
-      EXPECT_EQ(box.icon, nullptr) << "the box shows an icon";
-      EXPECT_EQ(box.buttonCount, 1);
       for (HWND w : program.Windows(true)) EXPECT_NE(TextOf(w), FromUtf8(layout::kMainWindow.caption)) << "a window titled Ольтеро exists";
       input.Activate(first);
       input.Key(VK_RETURN);

@@ -48,7 +48,7 @@ int Fail(const wchar_t* what) {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return Fail(L"usage: oltero_window_picture PICTURE.bmp PROGRAM [ARGUMENTS...]");
   const std::wstring picture = argv[1];
-  e2e::Process program(argv[2], SkipTokens(GetCommandLineW(), 3));
+  e2e::Process program(argv[2], SkipTokens(GetCommandLineW(), 3), e2e::FaultBoxes::kAreWindows);
 
   HWND window = program.WaitForWindow(IsShownFirst);
   if (!window) {

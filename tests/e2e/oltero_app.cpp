@@ -247,4 +247,35 @@ void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::stri
       << what << ": shows " << testing::PrintToString(shown) << ", wanted " << testing::PrintToString(wanted);
 }
 
+const CloseWay kCloseWays[4] = {
+    {"click on the close button", true,
+     [](Oltero& app) {
+       const auto close = CaptionPart(app.Window(), HTCLOSE);
+       if (close) app.input().Click(*close);
+       return close.has_value();
+     }},
+    {"Alt+F4", false,
+     [](Oltero& app) {
+       app.input().Key(VK_F4, {VK_MENU});
+       return true;
+     }},
+    {"Close on the system menu (Alt+Space, C)", false,
+     [](Oltero& app) {
+       app.input().Key(VK_SPACE, {VK_MENU});
+       const bool opened = app.process().WaitForWindow([](HWND w) { return IsClass(w, L"#32768"); }) != nullptr;
+       if (opened) app.input().Key('C');
+       return opened;
+     }},
+    {"double-click on the system menu icon", true,
+     [](Oltero& app) {
+       const auto icon = CaptionPart(app.Window(), HTSYSMENU);
+       if (icon) app.input().DoubleClick(*icon);
+       return icon.has_value();
+     }},
+};
+
+std::string Outcome(const std::optional<DWORD>& exitCode) {
+  return exitCode ? "exit code " + std::to_string(*exitCode) : std::string("still running");
+}
+
 }  // namespace e2e

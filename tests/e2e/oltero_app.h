@@ -36,7 +36,7 @@ class Oltero {
  public:
   // Starts oltero.exe with the arguments and waits for its main window,
   // which it brings to the foreground.
-  explicit Oltero(const std::wstring& arguments = L"");
+  explicit Oltero(const std::wstring& arguments = {});
 
   Process& process() { return process_; }
   HWND Window() const { return window_; }
@@ -105,5 +105,19 @@ void ExpectBoxShows(const MessageBoxView& view, LPCWSTR icon, const wchar_t* scr
 // Fails the current test unless the text of the control becomes the wanted
 // one within the timeout.
 void ExpectTextBecomes(HWND control, const std::wstring& wanted, const std::string& what);
+
+// A way a user closes the main window: `close` takes it and says whether it
+// could (false when the window lacks what it needs); `onCaption` when it
+// goes through the caption bar, which wine leaves to a window manager and
+// draws only on a virtual desktop.
+struct CloseWay {
+  const char* way;
+  bool onCaption;
+  bool (*close)(Oltero&);
+};
+extern const CloseWay kCloseWays[4];
+
+// How a process ended, for the log: its exit code, or that it still runs.
+std::string Outcome(const std::optional<DWORD>& exitCode);
 
 }  // namespace e2e

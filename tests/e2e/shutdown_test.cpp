@@ -45,24 +45,8 @@ Ending WatchToTheEnd(const Process& process, HWND application) {
 // leaves that to the window manager here) ends the program with its main
 // window, without its hiding the application window first.
 TEST(Shutdown, TheApplicationWindowGoesWithTheProcessAfterTheMainWindow) {
-  const struct {
-    const char* way;
-    bool (*close)(Oltero&);  // false when the way cannot be taken
-  } ways[] = {
-      {"Alt+F4",
-       [](Oltero& app) {
-         app.input().Key(VK_F4, {VK_MENU});
-         return true;
-       }},
-      {"Close on the system menu (Alt+Space, C)",
-       [](Oltero& app) {
-         app.input().Key(VK_SPACE, {VK_MENU});
-         const bool opened = app.process().WaitForWindow([](HWND w) { return IsClass(w, L"#32768"); }) != nullptr;
-         if (opened) app.input().Key('C');
-         return opened;
-       }},
-  };
-  for (const auto& way : ways) {
+  for (const CloseWay& way : kCloseWays) {
+    if (way.onCaption) continue;
     SCOPED_TRACE(way.way);
     Oltero app;
     const HWND application = GetWindow(app.Window(), GW_OWNER);
@@ -75,8 +59,7 @@ TEST(Shutdown, TheApplicationWindowGoesWithTheProcessAfterTheMainWindow) {
            "here that keeps the process going 2 s longer";
     EXPECT_TRUE(ending != Ending::NotEnded) << "the program did not end";
     const auto code = app.process().WaitForExit();
-    std::cout << "[ CLOSED   ] " << way.way << ": "
-              << (code ? "exit code " + std::to_string(*code) : std::string("still running")) << "\n";
+    std::cout << "[ CLOSED   ] " << way.way << ": " << Outcome(code) << "\n";
     EXPECT_EQ(code, std::optional<DWORD>(0));
   }
 }

@@ -24,11 +24,6 @@ std::string Describe(const RECT& r) {
   return text;
 }
 
-// How a program ended, for the log of the closing tests.
-std::string Outcome(const std::optional<DWORD>& exitCode) {
-  return exitCode ? "exit code " + std::to_string(*exitCode) : std::string("still running");
-}
-
 using MainWindow = OlteroTest;
 
 TEST_F(MainWindow, SitsAtItsPlaceWithItsOuterSize) {
@@ -119,36 +114,7 @@ TEST_F(MainWindow, MinimisesWithItsMinimiseBoxAndComesBack) {
 
 // Every way of closing the main window ends the program with exit code 0.
 TEST(Closing, EveryWayEndsTheProgramWithExitCode0) {
-  const struct {
-    const char* way;
-    bool (*close)(Oltero&);  // false when the way cannot be taken
-  } ways[] = {
-      {"click on the close button",
-       [](Oltero& app) {
-         const auto close = CaptionPart(app.Window(), HTCLOSE);
-         if (close) app.input().Click(*close);
-         return close.has_value();
-       }},
-      {"Alt+F4",
-       [](Oltero& app) {
-         app.input().Key(VK_F4, {VK_MENU});
-         return true;
-       }},
-      {"Close on the system menu (Alt+Space, C)",
-       [](Oltero& app) {
-         app.input().Key(VK_SPACE, {VK_MENU});
-         const bool opened = app.process().WaitForWindow([](HWND w) { return IsClass(w, L"#32768"); }) != nullptr;
-         if (opened) app.input().Key('C');
-         return opened;
-       }},
-      {"double-click on the system menu icon",
-       [](Oltero& app) {
-         const auto icon = CaptionPart(app.Window(), HTSYSMENU);
-         if (icon) app.input().DoubleClick(*icon);
-         return icon.has_value();
-       }},
-  };
-  for (const auto& way : ways) {
+  for (const CloseWay& way : kCloseWays) {
     SCOPED_TRACE(way.way);
     Oltero app;
     ASSERT_TRUE(way.close(app)) << "this way is not there";

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/fault_texts.h"
+#include "tests/support/utf8.h"
 
 namespace e2e {
 
@@ -28,16 +29,6 @@ bool Poll(const std::function<bool()>& done, DWORD timeoutMs) {
     if (GetTickCount64() >= end) return false;
     Sleep(20);
   }
-}
-
-std::string ToUtf8(const std::wstring& text) {
-  const int length = static_cast<int>(text.size());
-  std::string bytes(static_cast<std::size_t>(
-                        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
-                    '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                      nullptr);
-  return bytes;
 }
 
 }  // namespace
@@ -159,9 +150,9 @@ void Process::ThrowOnFaultBox() {
     const HWND box = process->NewFaultBox();
     if (!box) continue;
     process->faultBox_ = box;
-    std::string what = "the program showed its fault box: " + ToUtf8(ReadMessageBox(box).text);
+    std::string what = "the program showed its fault box: " + test_support::Utf8(ReadMessageBox(box).text);
     if (process->expectedMessage_)
-      what += " (waited for its error box with " + ToUtf8(*process->expectedMessage_) + ")";
+      what += " (waited for its error box with " + test_support::Utf8(*process->expectedMessage_) + ")";
     process->expectedMessage_.reset();
     throw ProgramFault(what);
   }

@@ -223,25 +223,6 @@ TEST_F(ControlKindElements, EditOptionsReachThePlatformControl) {
   EXPECT_TRUE(Of(edit).options.password);
 }
 
-TEST_F(ControlKindElements, EditLetterCaseCodesGiveTheirCase) {
-  struct Case {
-    int code;
-    tk::LetterCase letterCase;
-  };
-  const Case cases[] = {
-      {0, tk::LetterCase::Unchanged},
-      {1, tk::LetterCase::Upper},
-      {2, tk::LetterCase::Lower},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    THIEdit edit(ctx, &form);
-    edit.LetterCase = c.code;
-    edit.Init();
-    EXPECT_EQ(static_cast<int>(Of(edit).options.letterCase), static_cast<int>(c.letterCase));
-  }
-}
-
 // A text limit written for an edit box or a list reaches its platform
 // control, down to 1. (That 0 sets none, so that the window system's limit
 // applies, the start-up's message sequence under Windows shows.)

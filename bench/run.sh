@@ -63,30 +63,29 @@ startup() {
   # runs. The prefix draws its windows on a wine virtual desktop, where a
   # closed window goes at once: without a window manager wine waits 2 s for
   # each to hide, which the timings leave out but the runs would wait for.
-  wine_prefix bench desktop && virtual_display && wine_server
-  for preset in "${windows_presets[@]}"; do
-    echo "==== Start-up under wine (build/$preset) ===="
-    echo "the program against the bare window, $startup_runs runs each in turn, after warm-up runs:"
-    startup_bench "$preset" "$startup_runs"
-  done
-  wine_session_end
+  startup_session bench desktop "$startup_runs" "Start-up under wine"
   # The end once more with the windows straight on the display, where every
   # window that a program hides waits those 2 s: the bare window's for its
   # window, and the program's for its window and for each window it hides
   # after that one has gone.
-  wine_prefix bench-no-desktop base && virtual_display && wine_server
-  for preset in "${windows_presets[@]}"; do
-    echo "==== The end under wine with no window manager (build/$preset) ===="
-    echo "the program against the bare window, $end_runs runs each in turn, after warm-up runs:"
-    startup_bench "$preset" "$end_runs"
-  done
-  wine_session_end
+  startup_session bench-no-desktop base "$end_runs" "The end under wine with no window manager"
   trap - EXIT
 }
 
-startup_bench() {  # PRESET RUNS
-  wine "build/$1/bench/oltero_startup_bench.exe" "$2" \
-    "$(wine_path "build/$1/oltero.exe")" "$(wine_path "build/$1/bench/oltero_bare_window.exe")"
+# startup_session PREFIX TEMPLATE RUNS TITLE: each Windows program against
+# the bare window, RUNS runs each in turn, under the heading TITLE, in the
+# prefix PREFIX (a copy of the template TEMPLATE) with a display and a wine
+# server of its own for all of them.
+startup_session() {
+  local preset
+  wine_prefix "$1" "$2" && virtual_display && wine_server
+  for preset in "${windows_presets[@]}"; do
+    echo "==== $4 (build/$preset) ===="
+    echo "the program against the bare window, $3 runs each in turn, after warm-up runs:"
+    wine "build/$preset/bench/oltero_startup_bench.exe" "$3" \
+      "$(wine_path "build/$preset/oltero.exe")" "$(wine_path "build/$preset/bench/oltero_bare_window.exe")"
+  done
+  wine_session_end
 }
 
 for part in "${parts[@]}"; do

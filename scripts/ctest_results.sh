@@ -58,8 +58,9 @@ ctest_count() {
     case_passed=$(grep -c '^passed ' "$results" || true)
     case_failed=$(grep -c '^failed ' "$results" || true)
     # A test of CTest that failed with no case failed counts as one failure.
-    total=$((total - 1 + case_passed + (case_failed > test_failed ? case_failed : test_failed)))
-    failed=$((failed - test_failed + (case_failed > test_failed ? case_failed : test_failed)))
+    [ "$case_failed" -ge "$test_failed" ] || case_failed=$test_failed
+    total=$((total - 1 + case_passed + case_failed))
+    failed=$((failed - test_failed + case_failed))
   done
   echo "$failed $total"
 }

@@ -72,6 +72,13 @@ def combined_filter(original, excluded):
     return f"{positive or '*'}-{':'.join(negatives)}"
 
 
+def without_sharding(env):
+    """ENV without GoogleTest's sharding variables, which would deal the
+    cases named out anew."""
+    return {name: value for name, value in env.items()
+            if name not in ("GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX")}
+
+
 def parse_list(output):
     """The case names that --gtest_list_tests prints, in their order."""
     names, suite = [], None
@@ -221,12 +228,9 @@ class Runner:
 
     def listed_part(self):
         """The cases of this part, as the program lists them; None if it fails to."""
-        env = dict(os.environ)
-        env.pop("GTEST_TOTAL_SHARDS", None)
-        env.pop("GTEST_SHARD_INDEX", None)
         listing = subprocess.Popen(
-            self.command_with(self.filter) + ["--gtest_list_tests"], env=env, stdin=subprocess.DEVNULL,
-            stdout=subprocess.PIPE, start_new_session=True)
+            self.command_with(self.filter) + ["--gtest_list_tests"], env=without_sharding(os.environ),
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, start_new_session=True)
         try:
             output, _ = listing.communicate(timeout=self.args.case_timeout)
         except subprocess.TimeoutExpired:
@@ -239,7 +243,7 @@ class Runner:
         cases = parse_list(output.decode("utf-8", "replace"))
         return [case for number, case in enumerate(cases) if number % parts == index]
 
-    def next_command(self, env):
+    def next_command(self):
         """The command for the cases not yet run, or None when none is left."""
         if not self.args.part:
             return self.command_with(combined_filter(self.filter, sorted(self.done)))
@@ -248,10 +252,8 @@ class Runner:
             if self.part_cases is None:
                 self.fail(self.program, "could not list its cases to run the rest of its part")
                 return None
-        # The rest of the part, named: dealt out anew, the cases left would
-        # fall into other parts.
-        env.pop("GTEST_TOTAL_SHARDS", None)
-        env.pop("GTEST_SHARD_INDEX", None)
+        # The rest of the part, named, and run without sharding (run): dealt
+        # out anew, the cases left would fall into other parts.
         rest = [case for case in self.part_cases if case not in self.done]
         return self.command_with(":".join(rest)) if rest else None
 
@@ -300,7 +302,9 @@ class Runner:
             else:
                 self.say(f"gtest_runner: {self.program} ended with {exit_reason(code)} between cases,"
                          f" after {start.last_ended}")
-            command = self.next_command(env)
+            command = self.next_command()
+            if self.args.part:
+                env = without_sharding(env)
             if command:
                 self.say(f"gtest_runner: starting {self.program} once more for the cases not yet run")
         if announced is not None:

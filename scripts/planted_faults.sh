@@ -105,8 +105,7 @@ for fault in "${faults[@]}"; do
   # with the fault it goes.
   git -C "$clone" checkout -q -- .
   git -C "$clone" clean -fdq
-  timeouts=$(printf '%s\n' "${caught_by[@]}" | timed_out_failures)
-  others=$(printf '%s\n' "${caught_by[@]}" | failures_beyond_time_outs)
+  read -r timeouts others < <(printf '%s\n' "${caught_by[@]}" | failure_kinds)
   echo
   if [ "$run_status" -eq 0 ]; then
     verdict="NOT CAUGHT"

@@ -39,14 +39,15 @@ failed() {
   echo "$1: $2" >>"$failures"
 }
 
-# tests STAGE PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes
-# each one that failed, with the names of the test cases that failed in it
-# and their reasons, and the count of tests, in which each case of a
-# GoogleTest program counts as one (scripts/ctest_results.sh).
+# tests PRESET JOBS: runs the tests of PRESET, JOBS at once, and notes, for
+# the stage of that name, each one that failed, with the names of the test
+# cases that failed in it and their reasons, and the count of tests, in
+# which each case of a GoogleTest program counts as one
+# (scripts/ctest_results.sh).
 tests() {
-  local log=$logs/$1.ctest.log status=0 cases=build/$2/tests/cases line
+  local log=$logs/$1.ctest.log status=0 cases=build/$1/tests/cases line
   rm -rf "$cases"
-  ctest --preset "$2" --parallel "$3" 2>&1 | tee "$log" || status=$?
+  ctest --preset "$1" --parallel "$2" 2>&1 | tee "$log" || status=$?
   ctest_failures "$log" "$cases" | while IFS= read -r line; do failed "$1" "$line"; done
   ctest_count "$log" "$cases" >"$logs/$1.count"
   if [ "$status" -ne 0 ] && [ ! -s "$logs/$1.count" ]; then
@@ -62,7 +63,7 @@ native() {
     return 1
   fi
   stage "Native tests (build/native)"
-  tests native native "$jobs"
+  tests native "$jobs"
 }
 
 # windows PRESET: the Windows build of PRESET and its tests, the stage of
@@ -83,7 +84,7 @@ windows() {
     failed "$1" "the shared test prefix, its display or its server could not be made"
     return 1
   fi
-  tests "$1" "$1" "$windows_test_jobs"
+  tests "$1" "$windows_test_jobs"
 }
 
 fuzz() {

@@ -24,27 +24,23 @@ summary_failures() {
        summary && stage != "" && /^  / { sub(/^ +/, ""); print stage ": " $0 }' "$1"
 }
 
-# timed_out_failures: how many of the failures that summary_failures gave
-# (on stdin) are time-outs: CTest's of a test ("(Timeout)") and the
-# runner's of a case ("(hung: ...)").
-timed_out_failures() {
-  grep -c '(Timeout)$\|(hung[ :]' || true
-}
-
-# failures_beyond_time_outs: how many of the failures that summary_failures
-# gave (on stdin) show a fault without a time-out. A test of CTest that ran
-# a GoogleTest program fails with "(Failed)" when only a case of it hung,
-# so in a stage that names failing cases, a test's "(Failed)" counts only
-# through the cases named; in one that names none, by itself.
-failures_beyond_time_outs() {
+# failure_kinds: "TIMED_OUT OTHERS", how many of the failures that
+# summary_failures gave (on stdin) are time-outs, CTest's of a test
+# ("(Timeout)") and the runner's of a case ("(hung: ...)"), and how many
+# show a fault without a time-out. A test of CTest that ran a GoogleTest
+# program fails with "(Failed)" when only a case of it hung, so in a stage
+# that names failing cases, a test's "(Failed)" counts only through the
+# cases named; in one that names none, by itself.
+failure_kinds() {
   awk '{ stage = substr($0, 1, index($0, ": ") - 1) }
        /: failing case: / { named_cases[stage] = 1 }
-       /\(Timeout\)$|\(hung[ :]/ || !NF { next }
+       !NF { next }
+       /\(Timeout\)$|\(hung[ :]/ { timed_out++; next }
        /: failing case: / { others++; next }
        / \(Failed\)$/ { failed_tests[stage]++; next }
        { others++ }
        END {
          for (stage in failed_tests) if (!(stage in named_cases)) others += failed_tests[stage]
-         print others + 0
+         print timed_out + 0, others + 0
        }'
 }

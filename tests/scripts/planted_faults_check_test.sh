@@ -12,8 +12,7 @@ source "$(dirname "$0")/cases.sh"
 # The project's own diffs.
 if ! bash "$root/scripts/planted_faults.sh" --check >"$work/project.out" 2>&1; then
   cat "$work/project.out"
-  echo "FAILED: a planted fault's diff no longer applies (named above)"
-  failures=$((failures + 1))
+  report "the project's diffs" "a planted fault's diff no longer applies (named above)"
 fi
 
 # The scratch repository: the script, and a file that the diff "applies"
@@ -54,10 +53,7 @@ fault_case applies  no
 fault_case planted  no
 fault_case stale    yes
 cmp -s "$work/before.txt" "$scratch/code.txt" || problems+=("the code was changed")
-if [ ${#problems[@]} -ne 0 ]; then
-  echo "FAILED: the check of the scratch repository: $(printf '%s; ' "${problems[@]}")"
-  sed 's/^/  /' "$work/scratch.out"
-  failures=$((failures + 1))
-fi
+[ ${#problems[@]} -eq 0 ] || sed 's/^/  /' "$work/scratch.out"
+report "the check of the scratch repository" "${problems[@]}"
 
 finish

@@ -54,7 +54,7 @@ case_ two-stages-failed \
 # time-outs and OTHERS show the fault otherwise.
 time_outs_case() {
   local seen
-  seen="$(tr '|' '\n' <<<"$2" | timed_out_failures) $(tr '|' '\n' <<<"$2" | failures_beyond_time_outs)"
+  seen=$(tr '|' '\n' <<<"$2" | failure_kinds)
   if [ "$seen" != "$3 $4" ]; then
     report "$1" "$seen time-outs and others, wanted $3 $4"
   fi

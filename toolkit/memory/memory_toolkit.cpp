@@ -26,7 +26,11 @@ MemoryWindow::~MemoryWindow() {
   for (MemoryWindow* other : toolkit_->windows_) {
     if (other->parent == this) other->parent = nullptr;
   }
-  if (parent && parent->currentControl == this) parent->currentControl = nullptr;
+  if (!parent) return;
+  // Gone from the Tab order too, so that no control made later in its place
+  // takes its turn.
+  std::erase(parent->tabOrder, static_cast<const Window*>(this));
+  if (parent->currentControl == this) parent->currentControl = nullptr;
 }
 
 void MemoryWindow::SetPosition(int left, int top) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
 #include <vector>
 
 #include "toolkit/tab_order.h"
@@ -76,14 +75,7 @@ class ControlRegistry {
   // (one visible and enabled), wrapping past either end; null for none.
   template <class Eligible>
   Control* NextTabStop(const Control& from, bool backwards, Eligible eligible) const {
-    const std::vector<Control*> sequence = TabStopsInOrder();
-    std::vector<bool> eligibility;
-    eligibility.reserve(sequence.size());
-    for (const Control* stop : sequence) eligibility.push_back(eligible(*stop));
-    const auto found = std::find(sequence.begin(), sequence.end(), &from);
-    const int position = found == sequence.end() ? -1 : static_cast<int>(found - sequence.begin());
-    const int next = tk::NextTabStop(eligibility, position, backwards);
-    return next >= 0 ? sequence[next] : nullptr;
+    return NextTabStopIn(TabStopsInOrder(), &from, backwards, eligible);
   }
 
   Control* Current() const { return current_; }
@@ -92,15 +84,9 @@ class ControlRegistry {
  private:
   // The window's tab stops in the order Tab visits them.
   std::vector<Control*> TabStopsInOrder() const {
-    std::vector<int> order;
-    order.reserve(tabOrder_.size());
-    for (const Control* control : tabOrder_) {
-      order.push_back(static_cast<int>(
-          std::find(controls_.begin(), controls_.end(), control) - controls_.begin()));
-    }
     std::vector<Control*> stops;
-    for (int position : TabSequence(controls_.size(), order)) {
-      if (controls_[position]->IsTabStop()) stops.push_back(controls_[position]);
+    for (Control* control : InTabSequence(controls_, tabOrder_)) {
+      if (control->IsTabStop()) stops.push_back(control);
     }
     return stops;
   }

@@ -26,7 +26,11 @@ MemoryWindow::~MemoryWindow() {
   for (MemoryWindow* other : toolkit_->windows_) {
     if (other->parent == this) other->parent = nullptr;
   }
-  if (parent && parent->currentControl == this) parent->currentControl = nullptr;
+  if (!parent) return;
+  // Gone from the Tab order too, so that no control made later in its place
+  // takes its turn.
+  std::erase(parent->tabOrder, static_cast<const Window*>(this));
+  if (parent->currentControl == this) parent->currentControl = nullptr;
 }
 
 void MemoryWindow::SetPosition(int left, int top) {
@@ -279,28 +283,16 @@ std::vector<MemoryWindow*> MemoryToolkit::TabSequenceOf(const MemoryMainWindow& 
   for (MemoryWindow* control : windows_) {
     if (control->parent == &window) controls.push_back(control);
   }
-  std::vector<int> order;
-  for (const Window* given : window.tabOrder) {
-    for (std::size_t k = 0; k < controls.size(); ++k) {
-      if (static_cast<const Window*>(controls[k]) == given) order.push_back(static_cast<int>(k));
-    }
-  }
-  std::vector<MemoryWindow*> sequence;
-  for (int position : TabSequence(controls.size(), order)) sequence.push_back(controls[position]);
-  return sequence;
+  return InTabSequence(controls, window.tabOrder);
 }
 
 void MemoryToolkit::PressTab(bool shift, bool ctrl) {
   if (ctrl || !focused_ || !focused_->parent) return;
   MemoryMainWindow* window = focused_->parent;
   if (!window->tabNavigation) return;
-  const std::vector<MemoryWindow*> sequence = TabSequenceOf(*window);
-  std::vector<bool> eligible;
-  for (const MemoryWindow* control : sequence) eligible.push_back(control->IsTabStop());
-  const auto found = std::find(sequence.begin(), sequence.end(), focused_);
-  const int from = found == sequence.end() ? -1 : static_cast<int>(found - sequence.begin());
-  const int next = NextTabStop(eligible, from, shift);
-  if (next >= 0) sequence[next]->Focus();
+  const auto eligible = [](const MemoryWindow& control) { return control.IsTabStop(); };
+  MemoryWindow* next = NextTabStopIn(TabSequenceOf(*window), focused_, shift, eligible);
+  if (next) next->Focus();
 }
 
 void MemoryToolkit::Activate() {

@@ -176,7 +176,6 @@ void List::AddItem(const std::string& item) {
   if (options_.sorted) {
     const std::wstring wide = ToWide(item);
     std::size_t low = 0;
-    place = items.size();
     while (low != place) {
       const std::size_t middle = (low + place) / 2;
       const int order = lstrcmpiW(ToWide(items[middle]).c_str(), wide.c_str());
